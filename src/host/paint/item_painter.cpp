@@ -1,0 +1,96 @@
+#include "host/paint/item_painter.h"
+
+#include "host/paint/glow.h"
+
+namespace pond {
+namespace {
+
+// The budgets of the caches, in rasters the size of the stage.
+constexpr double backdropsKept = 3.1;
+constexpr double spritesKept = 1.5;
+/// What the keeping of a raster costs apart from its pixels, counted in pixels.
+constexpr size_t overhead = 400;
+
+/// Adds what decides an item's raster. Its place does so only by how it lies between whole pixels.
+void addLook(CacheKey& key, const Item& item) {
+    Matrix matrix = item.matrix;
+    matrix.x0 -= item.extent.left;
+    matrix.y0 -= item.extent.top;
+    key << matrix << item.extent.width() << item.extent.height() << item.silhouette.size();
+    if (const auto* picture = std::get_if<Picture>(item.drawing.get())) {
+        addSource(key, *picture);
+        key << picture->box << item.covers << picture->backdrop << picture->tint.has_value()
+            << picture->tint.value_or(Colour{});
+    } else {
+        key << item.drawing.get();
+    }
+    for (const Item& part : item.silhouette) {
+        addLook(key, part);
+        key << part.area << part.alpha << part.drawn;
+        for (const Mask& mask : part.masks) key << mask.outline.get() << mask.matrix;
+    }
+}
+
+}  // namespace
+
+ItemPainter::ItemPainter(const Viewport& viewport)
+    : glowReach_(glowReach(viewport)),
+      stagePixels_(viewport.stage.size()),
+      backdrops_(static_cast<size_t>(backdropsKept * static_cast<double>(stagePixels_))),
+      sprites_(static_cast<size_t>(spritesKept * static_cast<double>(stagePixels_))) {}
+
+void ItemPainter::paint(const Item& item, const Raster& target, const PixelRect& clip) {
+    if (!item.area.overlaps(clip)) return;
+    Canvas canvas(target, item.area.within(clip));
+    for (const Mask& mask : item.masks) canvas.clip(*mask.outline, mask.matrix);
+    if (!item.drawing) {
+        canvas.stencil(rasterOf(item), glowColour, item.alpha);
+    } else if (paintsDirectly(item)) {
+        canvas.transform(item.matrix);
+        canvas.draw(std::get<Shape>(*item.drawing), item.alpha, item.drawn);
+    } else {
+        canvas.draw(item.layer ? item.layer->raster() : rasterOf(item), item.alpha);
+    }
+}
+
+/// A large shape is filled as fast as it is copied, and a stroke that is being drawn is new on every frame.
+bool ItemPainter::paintsDirectly(const Item& item) const {
+    return std::holds_alternative<Shape>(*item.drawing) &&
+           (item.drawn < 1 || item.extent.size() > stagePixels_ / 32);
+}
+
+Raster ItemPainter::rasterOf(const Item& item) {
+    CacheKey key;
+    addLook(key, item);
+    const auto make = [&] {
+        return Sprite{item.drawing ? rasteriseDrawing(item) : rasteriseGlow(item), item};
+    };
+    Raster raster =
+        (item.covers ? backdrops_ : sprites_).get(key, item.extent.size() + overhead, make).raster;
+    raster.area = item.extent;
+    return raster;
+}
+
+Raster ItemPainter::rasteriseDrawing(const Item& item) {
+    Raster raster(item.extent, item.covers ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+    Canvas canvas(raster);
+    canvas.transform(item.matrix);
+    if (const auto* picture = std::get_if<Picture>(item.drawing.get())) {
+        if (picture->backdrop) canvas.draw(Shape{Path::rectangle(picture->box), sky}, 1, 1);
+        svgs_.draw(*picture, canvas);
+        if (picture->tint) canvas.tint(*picture->tint);
+    } else {
+        canvas.draw(std::get<Shape>(*item.drawing), 1, 1);
+    }
+    return raster;
+}
+
+Raster ItemPainter::rasteriseGlow(const Item& item) {
+    Raster raster(item.extent.moved(-nearestPixel(item.matrix.x0), -nearestPixel(item.matrix.y0)),
+                  CAIRO_FORMAT_A8);
+    for (const Item& part : item.silhouette) paint(part, raster, raster.area);
+    turnIntoGlow(raster, glowReach_);
+    return raster;
+}
+
+}  // namespace pond
