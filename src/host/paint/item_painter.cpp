@@ -19,7 +19,7 @@ void addLook(CacheKey& key, const Item& item) {
     key << matrix << item.extent.width() << item.extent.height() << item.silhouette.size();
     if (const auto* picture = std::get_if<Picture>(item.drawing.get())) {
         addSource(key, *picture);
-        key << picture->box << item.covers << picture->backdrop << picture->tint.has_value()
+        key << picture->box << picture->backdrop << picture->tint.has_value()
             << picture->tint.value_or(Colour{});
     } else {
         key << item.drawing.get();
@@ -31,13 +31,20 @@ void addLook(CacheKey& key, const Item& item) {
     }
 }
 
+/// One that is sliding or zooming is a new raster on every frame, like any other moving picture.
+bool isBackdropAtRest(const Item& item, const PixelRect& stage) {
+    const auto* picture = std::get_if<Picture>(item.drawing.get());
+    return picture && picture->backdrop && item.extent == stage &&
+           PixelRect::round(item.matrix * picture->box) == stage;
+}
+
 }  // namespace
 
 ItemPainter::ItemPainter(const Viewport& viewport)
     : glowReach_(glowReach(viewport)),
-      stagePixels_(viewport.stage.size()),
-      backdrops_(static_cast<size_t>(backdropsKept * static_cast<double>(stagePixels_))),
-      sprites_(static_cast<size_t>(spritesKept * static_cast<double>(stagePixels_))) {}
+      stage_(viewport.stage),
+      backdrops_(static_cast<size_t>(backdropsKept * static_cast<double>(stage_.size()))),
+      sprites_(static_cast<size_t>(spritesKept * static_cast<double>(stage_.size()))) {}
 
 void ItemPainter::paint(const Item& item, const Raster& target, const PixelRect& clip) {
     if (!item.area.overlaps(clip)) return;
@@ -56,7 +63,7 @@ void ItemPainter::paint(const Item& item, const Raster& target, const PixelRect&
 /// A large shape is filled as fast as it is copied, and a stroke that is being drawn is new on every frame.
 bool ItemPainter::paintsDirectly(const Item& item) const {
     return std::holds_alternative<Shape>(*item.drawing) &&
-           (item.drawn < 1 || item.extent.size() > stagePixels_ / 32);
+           (item.drawn < 1 || item.extent.size() > stage_.size() / 32);
 }
 
 Raster ItemPainter::rasterOf(const Item& item) {
@@ -65,14 +72,14 @@ Raster ItemPainter::rasterOf(const Item& item) {
     const auto make = [&] {
         return Sprite{item.drawing ? rasteriseDrawing(item) : rasteriseGlow(item), item};
     };
-    Raster raster =
-        (item.covers ? backdrops_ : sprites_).get(key, item.extent.size() + overhead, make).raster;
+    Cache<Sprite>& cache = isBackdropAtRest(item, stage_) ? backdrops_ : sprites_;
+    Raster raster = cache.get(key, item.extent.size() + overhead, make).raster;
     raster.area = item.extent;
     return raster;
 }
 
 Raster ItemPainter::rasteriseDrawing(const Item& item) {
-    Raster raster(item.extent, item.covers ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
+    Raster raster(item.extent, isBackdropAtRest(item, stage_) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
     Canvas canvas(raster);
     canvas.transform(item.matrix);
     if (const auto* picture = std::get_if<Picture>(item.drawing.get())) {

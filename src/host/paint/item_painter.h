@@ -26,7 +26,7 @@ private:
     Raster rasteriseGlow(const Item& item);
 
     int glowReach_;
-    size_t stagePixels_;
+    PixelRect stage_;
     SvgLibrary svgs_;
     /// Backdrops are slow to make, so the many rasters of a turning picture must not push them out.
     Cache<Sprite> backdrops_;
