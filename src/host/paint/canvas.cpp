@@ -7,7 +7,7 @@ namespace {
 
 /// Dashes too many to see would take for ever to draw.
 bool showsDashes(const Shape& shape) {
-    constexpr double mostDashes = 10'000;
+    constexpr double mostDashes = 2000;
     const double period = std::accumulate(shape.dashes.begin(), shape.dashes.end(), 0.0);
     return period > 0 && shape.path.length() / period < mostDashes;
 }

@@ -113,7 +113,7 @@ private:
     void place(Item item, const Setting& setting) {
         const PixelRect& stage = viewport_.stage;
         item.area = item.extent.within(setting.clip);
-        if (item.area.empty()) return;
+        if (item.area.empty() || item.extent.boundless()) return;
         if (item.extent.width() > stage.width() || item.extent.height() > stage.height())
             item.extent = item.area;
         item.alpha = setting.alpha;

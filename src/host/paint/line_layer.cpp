@@ -6,7 +6,8 @@ void LineLayer::catchUp(const PixelRect& stage) {
     const auto& all = std::get<Lines>(*lines_).segments;
     const Drawing added = Lines{{all.begin() + static_cast<std::ptrdiff_t>(segmentsDrawn_), all.end()}};
     segmentsDrawn_ = all.size();
-    fresh_ = PixelRect::round(boundsOf(added, matrix_)).within(stage);
+    const PixelRect reach = PixelRect::round(boundsOf(added, matrix_));
+    fresh_ = reach.boundless() ? PixelRect{} : reach.within(stage);
     if (fresh_.empty()) return;
     inked_ = inked_.joined(fresh_);
     if (!raster_.area.holds(inked_)) makeRoom(stage);

@@ -21,6 +21,8 @@ struct PixelRect {
     int width() const { return right - left; }
     int height() const { return bottom - top; }
     size_t size() const { return empty() ? 0 : static_cast<size_t>(width()) * height(); }
+    /// So large that Cairo would labour over it for minutes, or overflow. Such things are left unpainted.
+    bool boundless() const { return std::max(width(), height()) > 100'000; }
     bool overlaps(const PixelRect& other) const { return !within(other).empty(); }
     bool holds(const PixelRect& other) const { return other.within(*this) == other; }
 
