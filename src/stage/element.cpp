@@ -44,6 +44,7 @@ bool Element::isWithin(const Element& ancestor) const {
 std::vector<Element*> Element::namedChildren() const {
     std::vector<Element*> named;
     for (const auto& child : children_) {
+        if (child->isSlot) continue;
         if (child->name.empty()) {
             std::ranges::copy(child->namedChildren(), std::back_inserter(named));
         } else {

@@ -43,6 +43,8 @@ public:
     /// What a clip holds follows the clip's frames; what a mere group holds follows the clip round it.
     bool isClip = false;
     Timeline timeline{*this};
+    /// A slot holds another scene, whose names are that scene's own.
+    bool isSlot = false;
 
     Element* parent() const { return parent_; }
     /// In stacking order, bottom first.
@@ -53,6 +55,7 @@ public:
     int index() const;
     /// Moves the element in its parent's stacking order; those in between shift by one.
     void setIndex(int index);
+    void raise() { setIndex(std::numeric_limits<int>::max()); }
     bool isWithin(const Element& ancestor) const;
     /// The named elements directly inside this one, looking through unnamed groups, bottom first.
     std::vector<Element*> namedChildren() const;

@@ -1,0 +1,30 @@
+// Finds the recording of a spoken line or an effect, and how long it is.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include "stage/platform.h"
+
+namespace pond {
+
+class Recordings {
+public:
+    explicit Recordings(std::filesystem::path appFolder) : appFolder_(std::move(appFolder)) {}
+
+    /// A sound with no recording has an empty `file`, and lasts as long as it might have.
+    Sound spoken(const std::string& text);
+    Sound effect(std::string_view name);
+
+    /// The name of a line's file in voice/, without extension.
+    static std::string nameOf(std::string_view text);
+
+private:
+    Sound measured(const std::filesystem::path& file);
+
+    std::filesystem::path appFolder_;
+    std::map<std::filesystem::path, Sound> measured_;
+};
+
+}  // namespace pond
