@@ -1,0 +1,30 @@
+#include "boards/drag/drop_snap.h"
+
+namespace pond {
+
+bool touches(HitTest test, const Element& piece, const Element& target) {
+    if (test == HitTest::PointInPiece) return piece.bounds().contains(target.pose.position);
+    if (test == HitTest::PointInTarget) return target.bounds().contains(piece.pose.position);
+    return piece.bounds().overlaps(target.bounds());
+}
+
+void hideTargets(const Group& targets) {
+    for (Element& target : targets) target.pose.alpha = 0;
+}
+
+void DropSnap::drop(Element& piece, const Group& targets) const {
+    for (const Element& target : targets) {
+        if (touches(test, piece, target)) snap(piece, target);
+    }
+}
+
+void DropSnap::snap(Element& piece, const Element& target) const {
+    piece.pose.position = target.pose.position;
+    if (scale == Scale::Fixed) piece.pose.setScale(fixedScale);
+    if (scale == Scale::OfTarget) {
+        piece.pose.scaleX = target.pose.scaleX;
+        piece.pose.scaleY = target.pose.scaleY;
+    }
+}
+
+}  // namespace pond

@@ -1,0 +1,9 @@
+#include "boards/free/free_boards.h"
+
+namespace pond {
+
+std::vector<LessonScene> freeBoards() {
+    return {};
+}
+
+}  // namespace pond

@@ -1,0 +1,9 @@
+#include "boards/line/line_boards.h"
+
+namespace pond {
+
+std::vector<LessonScene> lineBoards() {
+    return {};
+}
+
+}  // namespace pond

@@ -1,0 +1,9 @@
+#include "boards/pen/pen_boards.h"
+
+namespace pond {
+
+std::vector<LessonScene> penBoards() {
+    return {};
+}
+
+}  // namespace pond

@@ -1,0 +1,10 @@
+// The table of pen boards.
+#pragma once
+
+#include "frame/behaviour.h"
+
+namespace pond {
+
+std::vector<LessonScene> penBoards();
+
+}  // namespace pond

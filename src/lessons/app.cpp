@@ -1,0 +1,14 @@
+#include "lessons/app.h"
+
+namespace pond {
+
+App::App(const std::filesystem::path& folder, Platform platform)
+    : folder_(folder),
+      stage_(std::move(platform)),
+      tree_{.stage = stage_,
+            .load = [this](const std::string& path) { return folder_.load(path); },
+            .makeBehaviour = [this](Scene& scene) { return catalogue_.behaviourFor(scene); }} {
+    window_.open("qidong");
+}
+
+}  // namespace pond

@@ -1,0 +1,62 @@
+// The scenes on the way to an activity: launcher, home scene, lesson pickers and lesson menu.
+#pragma once
+
+#include <array>
+
+#include "frame/scene_slot.h"
+
+namespace pond {
+
+/// Shows for two seconds, then opens the home scene.
+class Launcher : public Behaviour {
+public:
+    explicit Launcher(Scene& scene);
+
+private:
+    SceneSlot ld_;
+};
+
+/// Owns the click, the tabs that choose a picker, and the exit button.
+class Home : public Behaviour {
+public:
+    explicit Home(Scene& scene);
+
+private:
+    SceneSlot ld_;
+};
+
+/// Each button opens the lesson menu in the folder that bears its number.
+class LessonPicker : public Behaviour {
+public:
+    static constexpr int lessonsOnPage = 14;
+
+    LessonPicker(Scene& scene, int page);
+
+private:
+    SceneSlot ld_;
+};
+
+/// The path of a scene in a lesson's folder.
+std::string lessonPath(int folder, std::string_view scene);
+
+/// Speaks the lesson's intro and goal, opens its four activities, and closes them on `xiezai`.
+class LessonMenu : public Behaviour {
+public:
+    static constexpr std::array<std::string_view, 4> entries{"qingjing", "renzhi1", "game1", "baobao"};
+
+    enum class Back { Clicks, Silent };
+
+    LessonMenu(Scene& scene, Back back);
+
+private:
+    void mubiaoF();
+    void Choice_menu(const Element& entry);
+    void out(Back back) const;
+
+    Scene& scene_;
+    const Sound& mb_;
+    Channel sc_;
+    SceneSlot ld_;
+};
+
+}  // namespace pond

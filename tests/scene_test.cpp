@@ -1,0 +1,98 @@
+#include "scene_test.h"
+
+#include <fstream>
+
+#include "shell/shell.h"
+
+namespace pond {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view boardOpening = R"(<scene backdrop="pond">)";
+constexpr std::string_view boardClosing = R"(
+    <for each="name" in="s_qj s_qj1 s_r s_r1 s_r2 s_g s_g1 s_g2 s_g3 s_g4 s_b s_b1 s_b2">
+      <sound name="{name}">These words have no recording, so they take five seconds.</sound>
+    </for>
+    <controls has="back yindao fanhui _next _prev jiangli"/>
+  </scene>)";
+
+void linkContents(const fs::path& from, const fs::path& into) {
+    for (const auto& entry : fs::directory_iterator{from})
+        fs::create_symlink(entry, into / entry.path().filename());
+}
+
+fs::path linkedCopyOfApp() {
+    std::string folder = fs::temp_directory_path() / "pond-test-XXXXXX";
+    if (!mkdtemp(folder.data())) throw std::runtime_error{"cannot make " + folder};
+    linkContents(APP_FOLDER, folder);
+    return folder;
+}
+
+}  // namespace
+
+SceneTest::SceneTest() : folder(linkedCopyOfApp()) {}
+
+SceneTest::~SceneTest() {
+    fs::remove_all(folder);
+}
+
+std::string SceneTest::pathOf(int lesson, std::string_view scene) {
+    return lessonPath(LessonCatalogue::folderOf(lesson), scene);
+}
+
+void SceneTest::writeFile(const std::string& file, std::string_view text) const {
+    fs::path reached = folder;
+    for (const fs::path& step : fs::path{file}.parent_path()) {
+        reached /= step;
+        if (!fs::is_symlink(reached)) continue;
+        const fs::path real = fs::read_symlink(reached);
+        fs::remove(reached);
+        fs::create_directory(reached);
+        linkContents(real, reached);
+    }
+    fs::create_directories(reached);
+    fs::remove(folder / file);
+    std::ofstream{folder / file} << text;
+}
+
+void SceneTest::writeBoard(int lesson, std::string_view scene, std::string_view elements) const {
+    writeFile(sceneFile(pathOf(lesson, scene)),
+              std::string{boardOpening}.append(elements).append(boardClosing));
+}
+
+void SceneTest::open(int lesson, std::string_view scene) {
+    try {
+        player.open(pathOf(lesson, scene));
+    } catch (const CannotPlay&) {
+        ADD_FAILURE() << testing::PrintToString(faultsOf(pathOf(lesson, scene)));
+        throw;
+    }
+}
+
+std::vector<std::string> SceneTest::heard(std::string_view steps) {
+    player.takeNotices();
+    play(steps);
+    std::vector<std::string> names;
+    for (const Notice& notice : player.takeNotices()) {
+        if (notice.kind == Notice::Kind::Sound) names.push_back(notice.text);
+    }
+    return names;
+}
+
+std::vector<std::string> SceneTest::sounding() const {
+    std::vector<std::string> names;
+    for (const Scene* scene : player.app().scenes()) {
+        for (const Sound* sound : scene->playing()) names.push_back(sound->name);
+    }
+    return names;
+}
+
+std::vector<std::string> SceneTest::faultsOf(const std::string& path) const {
+    std::vector<std::string> faults;
+    for (const Fault& fault : checkScene(folder, path))
+        faults.push_back(std::to_string(fault.line) + ": " + fault.what);
+    return faults;
+}
+
+}  // namespace pond

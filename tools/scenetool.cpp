@@ -1,0 +1,137 @@
+// The authors' and testers' way into a scene. docs/scenes.md describes the subcommands.
+#include <iostream>
+#include <set>
+
+#include "content/building/recordings.h"
+#include "host/paint/painter.h"
+#include "scenetool/checker.h"
+#include "scenetool/console.h"
+#include "scenetool/plays.h"
+
+namespace pond {
+namespace {
+
+constexpr int usageError = 2;
+constexpr std::string_view usage =
+    "usage: scenetool check [PATH...]            hold scenes against their behaviour\n"
+    "       scenetool play [--seed N]            obey commands from standard input\n"
+    "       scenetool shoot PLAYS OUT [SCENE...] run a file of play-throughs and take pictures\n"
+    "       scenetool lines                      list what the voice must say\n"
+    "each takes --app DIR, the application folder\n";
+
+struct Arguments {
+    std::filesystem::path app;
+    unsigned seed = 1;
+    std::vector<std::string> words;
+};
+
+Arguments parse(const std::vector<std::string>& given) {
+    Arguments arguments{.app = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "app"};
+    for (size_t i = 0; i < given.size(); ++i) {
+        if (given[i] == "--app") {
+            arguments.app = given.at(++i);
+        } else if (given[i] == "--seed") {
+            arguments.seed = static_cast<unsigned>(std::stoul(given.at(++i)));
+        } else {
+            arguments.words.push_back(given[i]);
+        }
+    }
+    return arguments;
+}
+
+std::ostream& operator<<(std::ostream& out, const Fault& fault) {
+    return out << fault.file << ':' << fault.line << ": " << fault.what << '\n';
+}
+
+int check(const Arguments& arguments) {
+    const auto paths = arguments.words.empty() ? LessonCatalogue::scenePaths() : arguments.words;
+    bool allWell = true;
+    for (const std::string& path : paths) {
+        for (const Fault& fault : checkScene(arguments.app, path)) {
+            std::cout << fault;
+            allWell = false;
+        }
+    }
+    if (allWell) std::cout << paths.size() << " scenes ok\n";
+    return allWell ? 0 : 1;
+}
+
+int play(const Arguments& arguments) {
+    Player player{arguments.app, arguments.seed};
+    runConsole(player, std::cin, std::cout);
+    return 0;
+}
+
+/// Pictures of each scene at its start, at each "shot" step, and once solved.
+int shoot(const Arguments& arguments) {
+    constexpr Time longestFeedback = 3500ms;
+    const std::set<std::string> wanted{arguments.words.begin() + 2, arguments.words.end()};
+    Player player{arguments.app};
+    Painter painter{1920, 1080};
+    std::set<std::string> begun;
+    int pictures = 100;
+    int failures = 0;
+    for (const Play& play : readPlays(arguments.words[0])) {
+        const std::string scene = std::filesystem::path{play.path}.filename();
+        if (!wanted.empty() && !wanted.contains(scene)) continue;
+        const auto shot = [&] {
+            painter.paint(player.stage().root());
+            const std::string file =
+                arguments.words[1] + "/" + std::to_string(++pictures) + "-" + scene + ".png";
+            if (!painter.writePng(file)) throw CannotPlay{"cannot write " + file};
+        };
+        try {
+            player.open(play.path);
+            if (begun.insert(scene).second) shot();
+            const Outcome outcome = perform(player, play.steps, shot);
+            player.wait(longestFeedback);
+            if (play.outcome == Outcome::Cheered) shot();
+            if (outcome != play.outcome) throw CannotPlay{"the outcome was " + inQuotes(wordFor(outcome))};
+        } catch (const CannotPlay& error) {
+            std::cout << Fault{arguments.words[0], play.line, error.what()};
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
+
+int lines(const Arguments& arguments) {
+    AppFolder folder{arguments.app};
+    std::set<std::string> texts;
+    for (const std::string& path : LessonCatalogue::scenePaths()) {
+        if (!std::filesystem::exists(arguments.app / sceneFile(path))) continue;
+        for (const auto& [name, sound] : folder.load(path).sounds) texts.insert(sound.text);
+    }
+    texts.erase("");
+    for (const std::string& text : texts) std::cout << Recordings::nameOf(text) << '\t' << text << '\n';
+    return 0;
+}
+
+int run(const std::string& subcommand, const Arguments& arguments) {
+    if (subcommand == "check") return check(arguments);
+    if (subcommand == "play" && arguments.words.empty()) return play(arguments);
+    if (subcommand == "shoot" && arguments.words.size() >= 2) return shoot(arguments);
+    if (subcommand == "lines") return lines(arguments);
+    throw std::invalid_argument{subcommand};
+}
+
+}  // namespace
+}  // namespace pond
+
+int main(int argc, char** argv) {
+    using namespace pond;
+    try {
+        Arguments arguments = parse({argv + 1, argv + argc});
+        const std::string subcommand = arguments.words.at(0);
+        arguments.words.erase(arguments.words.begin());
+        return run(subcommand, arguments);
+    } catch (const Unloadable& error) {
+        std::cerr << error.fault;
+    } catch (const std::runtime_error& error) {
+        std::cerr << error.what() << '\n';
+    } catch (const std::logic_error&) {
+        std::cerr << usage;
+        return usageError;
+    }
+    return 1;
+}
