@@ -1,0 +1,40 @@
+// A background sound that starts again whenever it ends, on a channel of its own beside the narration.
+#pragma once
+
+#include "frame/scene.h"
+
+namespace pond {
+
+/// A behaviour that stops its loop for its successor, which starts it again on the way back.
+class HasAmbience {
+public:
+    virtual void qingwa() = 0;
+
+protected:
+    ~HasAmbience() = default;
+};
+
+class AmbientLoop {
+public:
+    explicit AmbientLoop(Scene& scene) : scene_(scene), qw_(scene.sound("s_qw")) {}
+    AmbientLoop(const AmbientLoop&) = delete;
+    AmbientLoop& operator=(const AmbientLoop&) = delete;
+
+    /// Starts the loop, which must not be sounding already.
+    void qingwa() {
+        sc1_ = scene_.play(qw_, [this] { chongbo(); });
+    }
+    void stop() const { sc1_.stop(); }
+
+private:
+    /// A missing recording has no length, and would end over and over without time moving on.
+    void chongbo() {
+        if (qw_.length > 0ms) qingwa();
+    }
+
+    Scene& scene_;
+    const Sound& qw_;
+    Channel sc1_;
+};
+
+}  // namespace pond
