@@ -1,0 +1,49 @@
+#include "boards/rules/sum_pairs_rule.h"
+
+#include "boards/drag/drag_piece.h"
+#include "boards/rules/pieces_on.h"
+
+namespace pond {
+namespace {
+
+/// The numbers in a column, from row 1 down.
+using Column = std::vector<int>;
+
+/// Nothing, if the column is not filled as the rule's way of collecting asks.
+std::optional<Column> collect(const SumPairsRule& rule, const Group& tiles, const Group& slots) {
+    Column column;
+    for (int row = 1; row <= rule.rows; ++row) {
+        const Group found = piecesOn(slots[row], tiles, HitTest::PointInTarget);
+        if (rule.collection == Collection::CollectByPush && found.size() != 1) return std::nullopt;
+        if (row == rule.rows && found.size() == 0) return std::nullopt;
+        column.push_back(lastKind(found));
+    }
+    return column;
+}
+
+bool jisuan(const Column& dArr, const Column& cArr, int total) {
+    return std::ranges::equal(dArr, cArr, [total](int d, int c) { return d + c == total; });
+}
+
+bool jiansuo(const Column& column, std::optional<int> exemptKind) {
+    return std::ranges::all_of(
+        column, [&](int kind) { return kind == exemptKind || std::ranges::count(column, kind) == 1; });
+}
+
+bool jiance2(const Column& dArr, const std::map<int, std::set<int>>& fixedKinds) {
+    return std::ranges::all_of(fixedKinds, [&](const auto& fixed) {
+        const auto& [row, kinds] = fixed;
+        return kinds.contains(dArr.at(row - 1));
+    });
+}
+
+}  // namespace
+
+bool SumPairsRule::holds(const Group& tiles, const Group& d, const Group& c) const {
+    const auto dArr = collect(*this, tiles, d);
+    const auto cArr = collect(*this, tiles, c);
+    return dArr && cArr && jisuan(*dArr, *cArr, total) && jiansuo(*dArr, exemptKind) &&
+           jiansuo(*cArr, exemptKind) && jiance2(*dArr, fixedKinds);
+}
+
+}  // namespace pond
