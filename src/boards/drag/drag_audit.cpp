@@ -10,6 +10,12 @@ const Element* firstTouched(HitTest test, const Element& piece, const Group& tar
     return nullptr;
 }
 
+bool canBridge(const Box& piece, const Box& one, const Box& other) {
+    const Box reach{one.left - piece.width(), one.top - piece.height(), one.right + piece.width(),
+                    one.bottom + piece.height()};
+    return reach.overlaps(other);
+}
+
 }  // namespace
 
 void auditSymbols(Scene& scene, const Group& group, std::string_view prefix, std::span<const int> kinds) {
@@ -30,10 +36,32 @@ void auditLayout(Scene& scene, const Group& pieces, const Group& targets, const 
         for (const Element& target : targets) {
             if (target.index() > piece.index()) scene.fault(target, target.name + " lies above the pieces");
             drop.snap(piece, target);
+            if (!touches(drop.test, piece, target)) {
+                scene.fault(piece,
+                            piece.name + " misses a target it has snapped onto: draw both round their x, y");
+            }
             if (const Element* other = firstTouched(drop.test, piece, targets, &target)) {
-                scene.fault(target, "a piece snapped onto " + target.name + " also touches " + other->name);
+                scene.fault(target, "a piece snapped onto " + target.name + " also touches " + other->name +
+                                        ": part them, or make the targets smaller");
             }
             piece.pose = home;
+        }
+    }
+}
+
+void auditBoxes(Scene& scene, const Group& pieces, const Group& boxes) {
+    for (const Element& piece : pieces) {
+        if (const Element* box = firstTouched(HitTest::BoxOverlap, piece, boxes, nullptr)) {
+            scene.fault(piece, piece.name + " touches " + box->name + " from its home");
+        }
+        for (const Element& box : boxes) {
+            if (box.index() > piece.index()) scene.fault(box, box.name + " lies above the pieces");
+            for (const Element& other : boxes) {
+                if (other.index() <= box.index() || !canBridge(piece.bounds(), box.bounds(), other.bounds()))
+                    continue;
+                scene.fault(box, "a piece can lie in both " + box.name + " and " + other.name +
+                                     ": part them by more than its size");
+            }
         }
     }
 }

@@ -15,4 +15,7 @@ void auditSymbols(Scene& scene, const Group& group, std::string_view prefix, std
 /// touches no other.
 void auditLayout(Scene& scene, const Group& pieces, const Group& targets, const DropSnap& drop);
 
+/// Boxes for sorting are fair when no piece starts in one, and none can lie in two at once.
+void auditBoxes(Scene& scene, const Group& pieces, const Group& boxes);
+
 }  // namespace pond

@@ -1,21 +1,24 @@
 #include "boards/drag/kind_pair_rule.h"
 
+#include <set>
+
 #include "boards/drag/drag_piece.h"
 
 namespace pond {
 
-bool KindPairRule::holds(const Group& pieces, const Group& targets) const {
+bool KindPairRule::holds(const Group& pieces, const Group& targets, const Witness& witness) const {
     int pairs = 0;
-    for (const Element& target : targets) {
-        const int before = pairs;
-        for (const Element& piece : pieces) {
+    std::set<const Element*> covered;
+    for (const Element& piece : pieces) {
+        for (const Element& target : targets) {
             if (!touches(test, piece, target)) continue;
+            if (witness) witness(piece, target);
             if (pieceKind(piece) != pieceKind(target)) return false;
             ++pairs;
+            covered.insert(&target);
         }
-        if (count && pairs == before) return false;
     }
-    return count ? pairs == *count : pairs > 0;
+    return count ? pairs == *count && std::ssize(covered) == targets.size() : pairs > 0;
 }
 
 }  // namespace pond

@@ -8,13 +8,16 @@
 namespace pond {
 
 struct KindPairRule {
+    using Witness = std::function<void(const Element& piece, const Element& target)>;
+
     HitTest test = HitTest::BoxOverlap;
     /// How many piece-target pairs must touch. Without a count, one pair is enough.
     std::optional<int> count;
 
     /// True when no piece touches a target of another kind and, given a count, every target holds a piece.
     /// Pairs are counted, so a piece lying across two targets, or a spare one on top, spoils a full board.
-    bool holds(const Group& pieces, const Group& targets) const;
+    /// `witness` is shown each touching pair, up to and including the first wrong one.
+    bool holds(const Group& pieces, const Group& targets, const Witness& witness = nullptr) const;
 };
 
 }  // namespace pond
