@@ -16,15 +16,22 @@ bool canBridge(const Box& piece, const Box& one, const Box& other) {
     return reach.overlaps(other);
 }
 
+void auditSymbol(Scene& scene, const Element& element, const std::string& symbol) {
+    if (element.symbol == symbol) return;
+    scene.fault(element,
+                element.name + " must have the symbol " + symbol + ", not " + inQuotes(element.symbol));
+}
+
 }  // namespace
 
 void auditSymbols(Scene& scene, const Group& group, std::string_view prefix, std::span<const int> kinds) {
-    for (int n = 1; n <= std::min<int>(group.size(), static_cast<int>(kinds.size())); ++n) {
-        const std::string symbol = std::string{prefix} + std::to_string(kinds[n - 1]);
-        if (group[n].symbol == symbol) continue;
-        scene.fault(group[n],
-                    group[n].name + " must have the symbol " + symbol + ", not " + inQuotes(group[n].symbol));
-    }
+    for (int n = 1; n <= std::min<int>(group.size(), std::ssize(kinds)); ++n)
+        auditSymbol(scene, group[n], std::string{prefix} + std::to_string(kinds[n - 1]));
+}
+
+void auditSymbols(Scene& scene, const Group& group, std::span<const std::string_view> symbols) {
+    for (int n = 1; n <= std::min<int>(group.size(), std::ssize(symbols)); ++n)
+        auditSymbol(scene, group[n], std::string{symbols[n - 1]});
 }
 
 void auditLayout(Scene& scene, const Group& pieces, const Group& targets, const DropSnap& drop) {

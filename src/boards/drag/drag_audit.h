@@ -10,6 +10,8 @@ namespace pond {
 
 /// Member n must be an instance of `prefix` followed by the nth kind.
 void auditSymbols(Scene& scene, const Group& group, std::string_view prefix, std::span<const int> kinds);
+/// Member n must be an instance of the nth symbol.
+void auditSymbols(Scene& scene, const Group& group, std::span<const std::string_view> symbols);
 
 /// The layout is fair when no piece touches a target from its home, and a piece snapped onto a target
 /// touches no other.
