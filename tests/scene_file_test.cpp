@@ -38,6 +38,12 @@ TEST(Expression, WorksOutWhatIsInBraces) {
     for (const auto& [text, value] : cases) EXPECT_EQ(interpolate(text, variables), value) << text;
 }
 
+TEST_F(SceneFile, ALongTextKeepsAllItsLetters) {
+    show(R"(<text name="short" size="40">mmmm</text><text name="long" size="40">)" + std::string(40, 'm') +
+         "</text>");
+    EXPECT_GT(element("long").bounds().width(), 10 * element("short").bounds().width());
+}
+
 TEST_F(SceneFile, PiecesWrittenInsidePartsAndLayoutsAreDirectElementsNumberedAsWritten) {
     show(R"(<part tag="nest" eggs="?"><row step="100" order="{eggs} 1..{eggs - 1}"><children/></row></part>
             <nest x="500" y="300" scale="2" eggs="3">
@@ -130,7 +136,8 @@ TEST_F(SceneFile, ABadFileIsNamedByTheCheckAndLeavesItsOpenerUsable) {
         {scene("<for each='a' in='1..999999'/>"), "2: the list is too long"},
         {scene("<for each='a' in='1..999'><for each='b' in='1..999'/></for>"), "2: the scene is too large"},
         {scene("<clip frames='99999s'/>"), "2: the time is out of all range"},
-        {scene("<row step='1' order='1 1'><group/><group/></row>"), "2: the order must name each of 1 to 2 once"},
+        {scene("<row step='1' order='1 1'><group/><group/></row>"),
+         "2: the order must name each of 1 to 2 once"},
     };
     for (const auto& [text, fault] : cases) {
         SCOPED_TRACE(fault);

@@ -55,7 +55,8 @@ struct Lettering::Typesetter {
         cairo_surface_destroy(surface);
     }
 
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    /// Unbounded, because Cairo drops the glyphs that lie far outside a surface.
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* cairo = cairo_create(surface);
     PangoLayout* layout = pango_cairo_create_layout(cairo);
 };
