@@ -214,7 +214,8 @@ TEST_F(LinkBoards, TheAuditNamesWhatIsUnfair) {
              {aRow(R"(step="-130")", link), "all face their partners"},
              {aRow(R"(step="100")", link), "a2 overlaps a1"},
              {aRow(R"(step="130")", R"(<tile name="a#" n="1"/>)"), "dot on its edge"},
-             {aRow(R"(step="130")", R"(<link name="a#" w="80" dot="bottom"/>)"), "at least 110"},
+             {aRow(R"(step="130")", R"(<link-tile name="a#" n="1" size="80" dot="bottom"/>)"),
+              "at least 110"},
              {items('a', 3, 400, "top"), "a2 to b2 crosses a2"}}) {
         writeBoard(4, "game3", elements + bRow);
         EXPECT_THAT(faultsOf(pathOf(4, "game3")), Contains(HasSubstr(fault)));
