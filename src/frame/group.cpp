@@ -16,4 +16,9 @@ void Group::on(Gesture gesture, const std::function<void(Element&)>& handler) co
     for (Element& member : members_) member.on(gesture, [handler, &member] { handler(member); });
 }
 
+Group operator+(Group first, const Group& second) {
+    for (Element& member : second) first.add(member);
+    return first;
+}
+
 }  // namespace pond

@@ -28,4 +28,7 @@ private:
     std::vector<std::reference_wrapper<Element>> members_;
 };
 
+/// The members of `first`, and then those of `second`.
+Group operator+(Group first, const Group& second);
+
 }  // namespace pond

@@ -5,11 +5,7 @@
 namespace pond {
 
 Group piecesIn(const Element& box, const Group& pieces) {
-    Group inside;
-    for (Element& piece : pieces) {
-        if (touches(HitTest::BoxOverlap, piece, box)) inside.add(piece);
-    }
-    return inside;
+    return piecesOn(box, pieces, HitTest::BoxOverlap);
 }
 
 bool BoxCountRule::holds(const Group& pieces, const Group& boxes) const {

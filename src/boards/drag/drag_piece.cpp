@@ -13,6 +13,11 @@ int pieceKind(const Element* element) {
     return std::from_chars(symbol.data() + letters, end, kind).ptr == end ? kind : 0;
 }
 
+void turn(Element& piece, double step) {
+    double& rotation = piece.pose.rotation;
+    rotation += step - 360 * std::ceil((rotation + step - 180) / 360);
+}
+
 DragPieces::DragPieces(Scene& scene, Group pieces, const Step& up, const Step& down)
     : pieces_(std::move(pieces)) {
     for (const Element& piece : pieces_) homes_.push_back(piece.pose);

@@ -11,6 +11,9 @@ inline int pieceKind(const Element& element) {
     return pieceKind(&element);
 }
 
+/// Turns a piece clockwise. Its rotation is kept above -180 and up to 180.
+void turn(Element& piece, double step);
+
 class DragPieces {
 public:
     using Step = std::function<void(Element& piece)>;

@@ -8,6 +8,14 @@ bool touches(HitTest test, const Element& piece, const Element& target) {
     return piece.bounds().overlaps(target.bounds());
 }
 
+Group piecesOn(const Element& target, const Group& pieces, HitTest test) {
+    Group found;
+    for (Element& piece : pieces) {
+        if (touches(test, piece, target)) found.add(piece);
+    }
+    return found;
+}
+
 void hideTargets(const Group& targets) {
     for (Element& target : targets) target.pose.alpha = 0;
 }

@@ -14,6 +14,9 @@ enum class HitTest {
 
 bool touches(HitTest test, const Element& piece, const Element& target);
 
+/// The pieces that touch `target`, in number order.
+Group piecesOn(const Element& target, const Group& pieces, HitTest test);
+
 /// Makes the targets fully transparent.
 void hideTargets(const Group& targets);
 

@@ -6,12 +6,6 @@
 namespace pond {
 namespace {
 
-/// Rotations are kept above -180 and up to 180.
-void turn(Element& piece, double step) {
-    double& rotation = piece.pose.rotation;
-    rotation += step - 360 * std::ceil((rotation + step - 180) / 360);
-}
-
 void bianxing(Element& piece) {
     const int look = piece.timeline.currentFrame();
     if (look <= 2) piece.timeline.gotoAndStop(look == 1 ? 2 : 1);

@@ -1,7 +1,6 @@
 #include "boards/rules/sum_pairs_part.h"
 
 #include "boards/drag/drag_audit.h"
-#include "boards/rules/rule_audit.h"
 
 namespace pond {
 namespace {
@@ -9,13 +8,11 @@ namespace {
 constexpr DropSnap tileDrop{HitTest::PointInPiece};
 
 Group inOrder(SlotOrder order, const Group& d, const Group& c) {
+    if (order == SlotOrder::ByColumns) return d + c;
     Group slots;
     for (int row = 1; row <= d.size(); ++row) {
         slots.add(d[row]);
-        if (order == SlotOrder::ByRows && row <= c.size()) slots.add(c[row]);
-    }
-    if (order == SlotOrder::ByColumns) {
-        for (Element& slot : c) slots.add(slot);
+        if (row <= c.size()) slots.add(c[row]);
     }
     return slots;
 }
@@ -39,7 +36,7 @@ void SumPairsPart::dropResnap() const {
 void SumPairsPart::audit() const {
     auditSymbols(scene_, tiles(), "mc", settings_.kinds);
     auditLayout(scene_, tiles(), slots_, tileDrop);
-    auditJudgedByPoint(scene_, tiles(), slots_);
+    auditLayout(scene_, tiles(), slots_, {HitTest::PointInTarget});
 }
 
 }  // namespace pond

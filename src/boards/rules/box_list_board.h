@@ -1,0 +1,46 @@
+// A board whose boxes swallow the pieces dropped on them, with buttons that switch between ways of sorting.
+#pragma once
+
+#include <set>
+
+#include "boards/drag/drag_piece.h"
+#include "boards/rules/rule_board.h"
+
+namespace pond {
+
+struct BoxListSettings {
+    struct Mode {
+        int firstBox = 0;
+        int lastBox = 0;
+        std::vector<int> ownBoxes;  ///< The box in which each piece belongs.
+    };
+
+    int lesson = 0;
+    std::string_view scene;
+    std::vector<Mode> modes;  ///< Chosen by b1, b2, ... The board starts in the first.
+};
+
+class BoxListBoard : public RuleBoard {
+public:
+    BoxListBoard(Scene& scene, const BoxListSettings& settings);
+
+    void audit() override;
+
+private:
+    using Mode = BoxListSettings::Mode;
+
+    void bFun(const Element& button);
+    void enter(const Mode& mode);
+    void dropIntoBox(Element& piece);
+    bool panduan() const override;
+    void restore() override;
+
+    const BoxListSettings& settings_;
+    const Mode* mode_ = nullptr;
+    const Sound& sd_;
+    Group boxes_;
+    DragPieces pieces_;
+    std::set<int> received_;  ///< The pieces that went into their own box.
+};
+
+}  // namespace pond

@@ -1,0 +1,63 @@
+#include "boards/rules/marker_boards.h"
+
+#include "boards/drag/drag_audit.h"
+
+namespace pond {
+namespace {
+
+constexpr DropSnap byOverlap{HitTest::BoxOverlap};
+
+Group groupOf(Element& member) {
+    Group group;
+    group.add(member);
+    return group;
+}
+
+}  // namespace
+
+TickBoard::TickBoard(Scene& scene, const MarkerSettings& settings)
+    : RuleBoard(scene, CheckPolicy::ResetOnly),
+      settings_(settings),
+      answers_(scene.group("a", settings.answers)),
+      gou_(scene, groupOf(scene.element("gou")), [this](Element& gou) { byOverlap.drop(gou, answers_); }) {}
+
+bool TickBoard::panduan() const {
+    return touches(byOverlap.test, gou_.pieces()[1], answers_[settings_.rightAnswer]);
+}
+
+void TickBoard::audit() {
+    auditLayout(scene_, gou_.pieces(), answers_, byOverlap);
+}
+
+MarkBoard::MarkBoard(Scene& scene, const MarkerSettings& settings)
+    : RuleBoard(scene, CheckPolicy::ResetOnly),
+      settings_(settings),
+      options_(scene.group("b", settings.answers)),
+      marker_(scene, scene.group("a", 1), [this](Element& marker) { dropMark(marker); }) {
+    hideTargets(options_);
+}
+
+/// Marks pile up; only a reset takes them away.
+void MarkBoard::dropMark(const Element& marker) const {
+    for (Element& option : options_) {
+        if (touches(byOverlap.test, marker, option)) option.pose.alpha = 1;
+    }
+    marker_.sendHome();
+}
+
+bool MarkBoard::panduan() const {
+    return std::ranges::all_of(options_, [this](const Element& option) {
+        const bool marked = option.pose.alpha == 1;
+        return marked == (itemNumber(option) == settings_.rightAnswer);
+    });
+}
+
+void MarkBoard::restore() {
+    hideTargets(options_);
+}
+
+void MarkBoard::audit() {
+    auditLayout(scene_, marker_.pieces(), options_, byOverlap);
+}
+
+}  // namespace pond

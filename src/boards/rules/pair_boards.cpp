@@ -1,0 +1,89 @@
+#include "boards/rules/pair_boards.h"
+
+#include "boards/drag/drag_audit.h"
+
+namespace pond {
+namespace {
+
+constexpr DropSnap rotationDrop{HitTest::PointInTarget};
+constexpr DropSnap parityDrop{HitTest::PointInPiece};
+
+using PairTest = bool (*)(const Element& piece, const Element& target);
+
+/// How many times a piece's point lies in a target's box, or 0 if any such pair is wrong.
+int rightPairs(const Group& pieces, const Group& targets, PairTest isRight) {
+    int pairs = 0;
+    for (const Element& target : targets) {
+        for (const Element& piece : piecesOn(target, pieces, HitTest::PointInTarget)) {
+            if (!isRight(piece, target)) return 0;
+            ++pairs;
+        }
+    }
+    return pairs;
+}
+
+bool sameKindAndTurn(const Element& piece, const Element& target) {
+    return pieceKind(piece) == pieceKind(target) &&
+           std::remainder(piece.pose.rotation - target.pose.rotation, 360) == 0;
+}
+
+bool sameParity(const Element& piece, const Element& target) {
+    return itemNumber(piece) % 2 == itemNumber(target) % 2;
+}
+
+void xuanzhuan(Element& piece) {
+    turn(piece, 90);
+}
+
+}  // namespace
+
+RotationPairBoard::RotationPairBoard(Scene& scene, const RotationPairSettings& settings)
+    : RuleBoard(scene, CheckPolicy::ResetOnly),
+      settings_(settings),
+      targets_(scene.group("b", std::ssize(settings.targetKinds))),
+      pieces_(scene, scene.group("a", std::ssize(settings.pieceKinds)),
+              [this](Element& piece) { rotationDrop.drop(piece, targets_); }) {
+    hideTargets(targets_);
+    pieces_.pieces().on(Gesture::DoubleTap, xuanzhuan);
+}
+
+/// Pieces on no target are not judged, so one right pair is enough.
+bool RotationPairBoard::panduan() const {
+    return rightPairs(pieces_.pieces(), targets_, sameKindAndTurn) > 0;
+}
+
+void RotationPairBoard::restore() {
+    pieces_.sendHome();
+    for (Element& piece : pieces_.pieces()) piece.pose.rotation = 0;
+}
+
+void RotationPairBoard::audit() {
+    auditSymbols(scene_, pieces_.pieces(), "mc", settings_.pieceKinds);
+    auditSymbols(scene_, targets_, "mc", settings_.targetKinds);
+    auditLayout(scene_, pieces_.pieces(), targets_, rotationDrop);
+    for (const Element& piece : pieces_.pieces()) {
+        if (piece.pose.rotation != 0) scene_.fault(piece, piece.name + " must start with no rotation");
+    }
+    for (const Element& target : targets_) {
+        if (std::remainder(target.pose.rotation, 90) == 0) continue;
+        scene_.fault(target, target.name + " must have a rotation of 0, 90, 180 or -90");
+    }
+}
+
+ParityPairBoard::ParityPairBoard(Scene& scene, const ParityPairSettings& settings)
+    : RuleBoard(scene, CheckPolicy::ClipEnd),
+      targets_(scene.group("b", settings.count)),
+      pieces_(scene, scene.group("a", settings.count),
+              [this](Element& piece) { parityDrop.drop(piece, targets_); }) {}
+
+/// Pairs are counted, so pieces may share a target.
+bool ParityPairBoard::panduan() const {
+    return rightPairs(pieces_.pieces(), targets_, sameParity) == targets_.size();
+}
+
+void ParityPairBoard::audit() {
+    auditLayout(scene_, pieces_.pieces(), targets_, parityDrop);
+    auditLayout(scene_, pieces_.pieces(), targets_, {HitTest::PointInTarget});
+}
+
+}  // namespace pond
