@@ -22,16 +22,11 @@ public:
 
     /// Starts the loop, which must not be sounding already.
     void qingwa() {
-        sc1_ = scene_.play(qw_, [this] { chongbo(); });
+        sc1_ = scene_.play(qw_, [this] { qingwa(); });
     }
     void stop() const { sc1_.stop(); }
 
 private:
-    /// A missing recording has no length, and would end over and over without time moving on.
-    void chongbo() {
-        if (qw_.length > 0ms) qingwa();
-    }
-
     Scene& scene_;
     const Sound& qw_;
     Channel sc1_;

@@ -1,0 +1,64 @@
+#include "lessons/reveal_board.h"
+
+namespace pond {
+namespace {
+
+using Form = RevealSettings::Form;
+
+/// The child cannot see a mark's edge, so it has to be generous.
+constexpr int smallestSpot = 90;
+
+Group spotsOf(Scene& scene, const RevealSettings& settings) {
+    Group spots = scene.group("a", settings.marks);
+    if (settings.form == Form::Pair) {
+        for (Element& partner : scene.group("b", settings.marks)) spots.add(partner);
+    }
+    return spots;
+}
+
+}  // namespace
+
+RevealBoard::RevealBoard(Scene& scene, const RevealSettings& settings)
+    : scene_(scene),
+      form_(settings.form),
+      spots_(spotsOf(scene, settings)),
+      chrome_(scene),
+      check_(scene, {.policy = CheckPolicy::ResetOnly}, [this] { return panduan(); }) {
+    hideAll();
+    spots_.on(Gesture::Tap, [this](const Element& spot) { aFun(itemNumber(spot)); });
+    chrome_.onReset([this] {
+        check_.reset();
+        hideAll();
+    });
+}
+
+void RevealBoard::aFun(int n) const {
+    if (form_ == Form::Single) scene_.trace("aa");
+    for (Element& spot : spots_) {
+        if (itemNumber(spot) == n) spot.pose.alpha = 1;
+    }
+}
+
+bool RevealBoard::panduan() const {
+    return std::ranges::all_of(spots_, [](const Element& spot) { return spot.pose.alpha == 1; });
+}
+
+void RevealBoard::hideAll() const {
+    for (Element& spot : spots_) spot.pose.alpha = 0;
+}
+
+void RevealBoard::audit() {
+    for (const Element& spot : spots_) {
+        const Box box = spot.bounds();
+        if (std::min(box.width(), box.height()) < smallestSpot) {
+            scene_.fault(spot, spot.name + " must be at least " + std::to_string(smallestSpot) + " across");
+        }
+        const Element* hit = scene_.root().elementAt(box.centre());
+        if (!hit || !hit->isWithin(spot)) {
+            scene_.fault(spot, "a tap on the middle of " + spot.name +
+                                   " misses it: close its outline and put it on top");
+        }
+    }
+}
+
+}  // namespace pond

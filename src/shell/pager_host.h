@@ -1,0 +1,24 @@
+// A `baobao` of two pages. It owns the intro and the buttons that leave a page; each page owns its board.
+#pragma once
+
+#include "frame/scene_chrome.h"
+
+namespace pond {
+
+class PagerHost : public Behaviour {
+public:
+    explicit PagerHost(Scene& scene);
+
+private:
+    enum class Page { First, Second };
+
+    void turnTo(Page page);
+    void show(Page page);
+
+    Scene& scene_;
+    Element& next_;
+    SceneChrome chrome_;
+    SceneSlot ld_;
+};
+
+}  // namespace pond
