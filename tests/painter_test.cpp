@@ -127,7 +127,7 @@ TEST_F(PainterTest, RepaintingOnlyTheChangesGivesTheSamePictureAsStartingAfresh)
 
 TEST_F(PainterTest, AChangeRepaintsOnlyWhatItTouches) {
     Element& covered = put(block(red), {900, 500});
-    put(Picture{.file = leftHalf, .box = stageBox, .backdrop = true});
+    put(Picture{.file = leftHalf, .box = {-960, -540, 960, 540}, .backdrop = true}, stageBox.centre());
     const auto lines = std::make_shared<Drawing>(Lines{{{{0, 0}, {1920, 1080}, 10}}});
     put({}).drawing = lines;
     std::vector<Element*> row;

@@ -28,9 +28,11 @@ Matrix snapped(Matrix matrix, int steps) {
     return matrix;
 }
 
-/// Shapes get finer steps than pictures, because they abut: colouring regions, halves, letters.
+/// Finer steps are for what must meet its neighbour exactly: shapes abut (colouring regions, halves,
+/// letters), and a backdrop placed by its centre has to reach the edges of the stage.
 int stepsFor(const Drawing& drawing) {
-    return std::holds_alternative<Picture>(drawing) ? 1 : 4;
+    const auto* picture = std::get_if<Picture>(&drawing);
+    return picture && !picture->backdrop ? 1 : 4;
 }
 
 bool covers(const Item& item, const PixelRect& stage) {
