@@ -136,6 +136,19 @@ TEST_F(DragBoard, CuesItsClipOnResetAndAfterAWholeGuide) {
     EXPECT_EQ(frameOf("mc1"), 20);
 }
 
+TEST_F(DragBoard, GoingBackReplaysTheFilm) {
+    writeFile(sceneFile(pathOf(25, "game1")), R"(
+        <scene backdrop="farm" frames="949">
+          <sound name="s_g">Watch.</sound><sound name="s_g1">Watch.</sound>
+          <controls has="back yindao fanhui _next"/>
+        </scene>)");
+    start(25, "game2", rows("1 1 3 4 2 2 2 2 3 4 5 5", "2 1 3 4 1 5 3 2 5 2 2 4"));
+    play("4s _prev");
+    EXPECT_EQ(top().name(), "game1");
+    EXPECT_TRUE(top().timeline().playing());
+    EXPECT_LT(top().timeline().currentFrame(), 60);
+}
+
 TEST_F(DragBoard, TracesPairsUpToTheFirstWrongOne) {
     start(20, "game2", rows("5 10 6 12 1 8", "5 10 6 12 1 8"));
     EXPECT_THAT(tracedAfter("a1>b1 a2>b3 a4>b4"), ElementsAre("bb", "cc", "false false false false false"));
