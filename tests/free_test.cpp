@@ -128,6 +128,16 @@ TEST_F(FreeBoardTest, HiddenSpotsStillTakePieces) {
     EXPECT_EQ(pose("a1").position, pose("b1").position);
 }
 
+TEST_F(FreeBoardTest, GoingBackStartsTheOpenersAmbienceAgain) {
+    writeBoard(5, "renzhi1", R"(<sound name="s_qw" effect="frogs"/><sound name="sond" effect="tap"/>
+        <row y="400" from="400" to="1500">
+          <for each="name" in="a1 a2 mc1 mc2 b1 b2 c1"><area name="{name}" w="99"/></for></row>)");
+    openBoard(5, "renzhi2", squares(71));
+    EXPECT_THAT(sounding(), Not(Contains("s_qw")));
+    play("_prev");
+    EXPECT_THAT(sounding(), Contains("s_qw"));
+}
+
 TEST_F(FreeBoardTest, TheCheckSaysWhatIsWrongWithThePieces) {
     const std::pair<std::string, std::string> cases[] = {
         {R"(<area name="a12" x="500" y="400" w="50"/>)", "a12 is too small"},
