@@ -19,7 +19,9 @@ TEST_F(Shell, TheLauncherGivesWayToTheFirstPickerAfterTwoSeconds) {
 TEST_F(Shell, TheExitIsSilentAndALessonMenuCoversIt) {
     player.open("menu2");
     const Point exit = *player.pointOf(element("back"));
-    const auto exits = [&] { return std::ranges::count(player.notices(), Notice::Kind::Exit, &Notice::kind); };
+    const auto exits = [&] {
+        return std::ranges::count(player.notices(), Notice::Kind::Exit, &Notice::kind);
+    };
     play("a28");
     player.tap(exit);
     play("back!");

@@ -71,7 +71,8 @@ TEST_F(StageTest, TwoTapsAreADoubleTapOnlyWhenCloseInTimeAndPlace) {
         stage.runUntil(stage.now() + 1s);
         touch({80, 100});
         stage.runUntil(stage.now() + gap);
-        EXPECT_EQ(touch({80 + offset, 100}).back(), isDouble ? "a twice" : "a tap") << gap.count() << " " << offset;
+        EXPECT_EQ(touch({80 + offset, 100}).back(), isDouble ? "a twice" : "a tap")
+            << gap.count() << " " << offset;
     }
 }
 

@@ -60,6 +60,7 @@ Player::Player(std::filesystem::path appFolder, unsigned seed)
 void Player::restart() {
     app_.reset();
     notices_.clear();
+    speaker_.clear();
     app_ = std::make_unique<App>(
         appFolder_, Platform{.speaker = speaker_,
                              .random = [this] { return std::ldexp(static_cast<double>(random_()), -32); },

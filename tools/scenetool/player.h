@@ -25,6 +25,8 @@ public:
     int play(const Sound& sound) override;
     void stop(int playing) override { ends_.erase(playing); }
     int channels() const;
+    /// For when the clock starts again from 0.
+    void clear() { ends_.clear(); }
 
 private:
     std::function<Time()> now_;
