@@ -15,7 +15,7 @@ ChromeOptions chromeOf(const NarratedSettings& settings) {
 }  // namespace
 
 NarratedScene::NarratedScene(Scene& scene, const NarratedSettings& settings)
-    : scene_(scene), chrome_(scene, chromeOf(settings)) {
+    : scene_(scene), settings_(settings), chrome_(scene, chromeOf(settings)) {
     scene.timeline().stop();
     if (settings.form == Form::Game1) chrome_.onReset(nullptr);
     if (settings.form == Form::Animated) setUpFilm(settings.filmEnd);
@@ -64,6 +64,17 @@ void NarratedScene::setUpGuideEndClip(Element& mc) {
 
 void NarratedScene::audit() {
     if (drift_) drift_->audit();
+    if (settings_.form == Form::Animated) auditFilm();
+}
+
+void NarratedScene::auditFilm() const {
+    Milliseconds spoken{};
+    for (const auto& [name, sound] : scene_.sounds()) {
+        if (name != "s_g" && !sound.text.empty()) spoken += sound.length;
+    }
+    if (const auto over = spoken - 1000ms * settings_.filmEnd / framesPerSecond; over > 0ms) {
+        scene_.fault(scene_.root(), "the film's words outlast it by " + std::to_string(over.count()) + " ms");
+    }
 }
 
 }  // namespace pond

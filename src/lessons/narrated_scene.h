@@ -42,8 +42,10 @@ private:
     void setUpExtra(NarratedSettings::Extra extra);
     void setUpReplayedClip(Element& mc);
     void setUpGuideEndClip(Element& mc);
+    void auditFilm() const;
 
     Scene& scene_;
+    NarratedSettings settings_;
     SceneChrome chrome_;
     std::optional<AmbientLoop> ambience_;
     std::optional<Drift> drift_;

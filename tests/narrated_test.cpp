@@ -1,0 +1,103 @@
+#include "scene_test.h"
+
+namespace pond {
+namespace {
+
+constexpr std::string_view filmScene = R"(<scene backdrop="farm" frames="960">
+    <sound name="s_g" effect="fanfare1"/>
+    <controls has="back fanhui _next" idle="yindao"/>
+  </scene>)";
+
+class Narrated : public SceneTest {
+protected:
+    int filmFrame() const { return player.scene(pathOf(25, "game1"))->timeline().currentFrame(); }
+};
+
+TEST_F(Narrated, FilmStartsWhenTheIntroEndsAndAgainOnASilentReset) {
+    writeFile(sceneFile(pathOf(25, "game1")), filmScene);
+    open(25, "game1");
+    play("8s");
+    EXPECT_GT(filmFrame(), 1);
+    play("16s");
+    EXPECT_EQ(filmFrame(), 949);
+    EXPECT_THAT(heard("fanhui"), IsEmpty());
+    EXPECT_NEAR(filmFrame(), 32, 2);
+}
+
+TEST_F(Narrated, NextSkipsTheFilmForGood) {
+    writeFile(sceneFile(pathOf(25, "game1")), filmScene);
+    open(25, "game1");
+    play("1s");
+    EXPECT_EQ(filmFrame(), 1);
+    play("_next 8s");
+    EXPECT_EQ(filmFrame(), 960);
+}
+
+TEST_F(Narrated, ResetReplaysTheStory) {
+    writeBoard(8, "qingjing", R"(<clip name="mc" frames="100" plays="yes"/>)");
+    open(8, "qingjing");
+    play("3s fanhui");
+    EXPECT_NEAR(frameOf("mc"), 32, 2);
+}
+
+TEST_F(Narrated, OnlyAGuideHeardToItsEndPlaysTheClip) {
+    writeBoard(26, "qingjing", R"(<clip name="mc" frames="20"><label name="f1" at="10"/></clip>)");
+    open(26, "qingjing");
+    play("2s yindao yindao 9s");
+    EXPECT_EQ(frameOf("mc"), 1);
+    play("yindao 9s");
+    EXPECT_EQ(frameOf("mc"), 20);
+    play("fanhui");
+    EXPECT_EQ(frameOf("mc"), 1);
+}
+
+TEST_F(Narrated, AmbienceOutlastsTheGuideButNotTheScene) {
+    writeBoard(9, "qingjing", R"(<sound name="s_qw" effect="frogs"/>)");
+    open(9, "qingjing");
+    play("2s yindao yindao 60s");
+    EXPECT_THAT(sounding(), ElementsAre("s_qw"));
+    play("back");
+    EXPECT_THAT(sounding(), Not(Contains("s_qw")));
+}
+
+TEST_F(Narrated, CloudsWrapWithoutShowingAtTheBound) {
+    writeBoard(18, "qingjing", "<drifting-clouds/>");
+    open(18, "qingjing");
+    const std::tuple<const char*, double, double> cases[] = {
+        {"c1", 2097, 2099}, {"c2", 2098, 0}, {"c3", 2100, 0}, {"c4", 0, 2}};
+    for (const auto& [name, from, to] : cases) element(name).pose.position.x = from;
+    player.stage().runUntil(*player.stage().nextDue());
+    for (const auto& [name, from, to] : cases) EXPECT_EQ(element(name).pose.position.x, to) << name;
+}
+
+TEST_F(Narrated, PagerSwapsFreshPagesUnderItsOwnIntro) {
+    writeBoard(7, "baobao", "");
+    // Pages have no behaviour in common, so the test watches what the host asks for.
+    open(7, "baobao");
+    std::vector<std::string> asked;
+    player.app().tree().load = [&](const std::string& path) -> SceneContent {
+        asked.push_back(path);
+        throw Unloadable{Fault{}};
+    };
+    play("_next");
+    EXPECT_FALSE(element("_next").visible);
+    play("_prev _prev");
+    EXPECT_TRUE(element("_next").visible);
+    EXPECT_THAT(asked, ElementsAre(pathOf(7, "baobao2"), pathOf(7, "baobao1"), pathOf(7, "baobao1")));
+    EXPECT_THAT(sounding(), Contains("s_b"));
+}
+
+TEST_F(Narrated, RevealBoardWantsEveryPairAndChecksOnceUntilReset) {
+    writeBoard(28, "renzhi1", R"(<for each="x" in="400 700 1000">
+        <found-ring x="{x}" y="300"/><found-ring name="b#" x="{x}" y="700"/>
+      </for>)");
+    open(28, "renzhi1");
+    EXPECT_EQ(play("a1 b2 jiangli 4s"), Outcome::Refused);
+    EXPECT_EQ(element("b1").pose.alpha, 1);
+    EXPECT_EQ(play("a3 jiangli"), Outcome::Quiet);
+    EXPECT_EQ(play("fanhui a3 jiangli 4s"), Outcome::Refused);
+    EXPECT_EQ(play("fanhui a1 b2 b3 jiangli"), Outcome::Cheered);
+}
+
+}  // namespace
+}  // namespace pond
