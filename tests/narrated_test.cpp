@@ -99,5 +99,19 @@ TEST_F(Narrated, RevealBoardWantsEveryPairAndChecksOnceUntilReset) {
     EXPECT_EQ(play("fanhui a1 b2 b3 jiangli"), Outcome::Cheered);
 }
 
+TEST_F(Narrated, AuditNamesOnlyWhatIsWrong) {
+    writeBoard(18, "qingjing", R"(<for each="x" in="-90 -90 -90 0">
+        <group name="c#"><area x="{x}" w="180"/></group></for>)");
+    const auto clouds = faultsOf(pathOf(18, "qingjing"));
+    EXPECT_THAT(clouds, Contains(HasSubstr("c4 must be drawn")));
+    EXPECT_THAT(clouds, Contains(HasSubstr("must be drawn")).Times(1));
+
+    writeBoard(28, "baobao", R"(<for each="x" in="300 300 500 700 900 1100 1300 1500">
+        <found-ring x="{x}" y="500"/></for>)");
+    const auto marks = faultsOf(pathOf(28, "baobao"));
+    EXPECT_THAT(marks, Contains(HasSubstr("middle of a1")));
+    EXPECT_THAT(marks, Contains(HasSubstr("middle of")).Times(1));
+}
+
 }  // namespace
 }  // namespace pond
