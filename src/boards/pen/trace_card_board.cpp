@@ -1,0 +1,76 @@
+#include "boards/pen/trace_card_board.h"
+
+#include "frame/reach_audit.h"
+
+namespace pond {
+namespace {
+
+constexpr int cardCount = 12;
+constexpr double openScale = 3;
+constexpr LineStyle traceLine{3, lightBlueInk};
+
+}  // namespace
+
+TraceCardBoard::TraceCardBoard(Scene& scene)
+    : scene_(scene), tool_(scene), strokes_(scene, [this] { return ink(); }), chrome_(scene) {
+    strokes_.layer().element().setIndex(tool_.pen().index() + 1);
+    for (Element& clip : scene.group("a", cardCount)) {
+        cards_.push_back({clip, scene.element(clip.name + ".mc"), scene.element(clip.name + "._close"),
+                          clip.pose.position});
+    }
+    for (const Card& card : cards_) {
+        card.face.on(Gesture::Tap, [this, &card] { aFun(card); });
+        card.close.on(Gesture::Tap, [this] { fuwei(); });
+        card.close.visible = false;
+    }
+    chrome_.onReset([this] {
+        shut();
+        tool_.fangxia();
+    });
+}
+
+std::optional<LineStyle> TraceCardBoard::ink() const {
+    return tool_.isPen() && open_ ? std::optional{traceLine} : std::nullopt;
+}
+
+void TraceCardBoard::aFun(const Card& card) {
+    if (open_) return;
+    open_ = &card;
+    card.clip.pose.setScale(openScale);
+    card.clip.pose.position = stageBox.centre();
+    card.clip.raise();
+    card.clip.setIndex(tool_.pen().index());
+    card.close.visible = true;
+    scene_.trace("false");
+}
+
+void TraceCardBoard::fuwei() {
+    shut();
+    scene_.trace("true");
+}
+
+void TraceCardBoard::shut() {
+    if (!open_) return;
+    open_->clip.pose.setScale(1);
+    open_->clip.pose.position = open_->home;
+    open_->close.visible = false;
+    open_ = nullptr;
+    strokes_.layer().clear();
+}
+
+void TraceCardBoard::audit() {
+    for (const Card& card : cards_) {
+        const Element& clip = card.clip;
+        if (clip.pose.scaleX != 1 || clip.pose.scaleY != 1)
+            scene_.fault(clip, clip.name + " must start at scale 1");
+        auditReach(scene_, card.face);
+        aFun(card);
+        if (clip.bounds().within(stageBox) != clip.bounds())
+            scene_.fault(clip, clip.name + " leaves the stage when it is three times as big");
+        auditReach(scene_, card.close);
+        tool_.audit();
+        shut();
+    }
+}
+
+}  // namespace pond
