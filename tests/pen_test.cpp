@@ -141,6 +141,18 @@ TEST_F(PenTest, StrokesNeedAColourAndAreGoneAfterTheSuccessor) {
     EXPECT_EQ(placeOf("pen"), start);
 }
 
+TEST_F(PenTest, ScribblesLieUnderThePenAndNextLeavesThePieces) {
+    openBoard(9, "game1", matching("6 6 1 4 3", "6 6 1 4 3") + pen());
+    EXPECT_EQ(play("pen a1..5>b1..5 jiangli 4s"), Outcome::Cheered);
+    EXPECT_THAT(strokes(), Not(IsEmpty()));
+    const auto& layers = top().root().children();
+    EXPECT_TRUE(std::holds_alternative<Lines>(*layers[element("pen").index() - 2]->drawing));
+    const Scene& board = top();
+    play("_next");
+    EXPECT_THAT(segmentsOf(board), IsEmpty());
+    EXPECT_EQ(board.root().find("a1")->pose.position, board.root().find("b1")->pose.position);
+}
+
 TEST_F(PenTest, OfTwoPensTheLastDrawsAndTheOtherGoesHomeOrStays) {
     const struct {
         int lesson;

@@ -8,12 +8,16 @@ constexpr double probeStep = 8;
 
 }  // namespace
 
+bool pressReaches(const Scene& scene, const Element& element, Point point) {
+    const Element* hit = scene.root().elementAt(point);
+    return hit && hit->isWithin(element);
+}
+
 void auditReach(Scene& scene, const Element& element) {
     const Box box = element.bounds().within(stageBox);
     for (double y = box.top + probeStep / 2; y < box.bottom; y += probeStep) {
         for (double x = box.left + probeStep / 2; x < box.right; x += probeStep) {
-            const Element* hit = scene.root().elementAt({x, y});
-            if (hit && hit->isWithin(element)) return;
+            if (pressReaches(scene, element, {x, y})) return;
         }
     }
     scene.fault(element,

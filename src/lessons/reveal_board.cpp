@@ -1,5 +1,7 @@
 #include "lessons/reveal_board.h"
 
+#include "frame/reach_audit.h"
+
 namespace pond {
 namespace {
 
@@ -53,8 +55,7 @@ void RevealBoard::audit() {
         if (std::min(box.width(), box.height()) < smallestSpot) {
             scene_.fault(spot, spot.name + " must be at least " + std::to_string(smallestSpot) + " across");
         }
-        const Element* hit = scene_.root().elementAt(box.centre());
-        if (!hit || !hit->isWithin(spot)) {
+        if (!pressReaches(scene_, spot, box.centre())) {
             scene_.fault(spot, "a tap on the middle of " + spot.name +
                                    " misses it: close its outline and put it on top");
         }

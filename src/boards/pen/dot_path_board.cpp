@@ -1,6 +1,7 @@
 #include "boards/pen/dot_path_board.h"
 
 #include "boards/line/glow_mark.h"
+#include "frame/reach_audit.h"
 
 namespace pond {
 namespace {
@@ -49,8 +50,7 @@ void DotPathBoard::tidy() {
 void DotPathBoard::audit() {
     tool_.audit();
     for (const Element& dot : dots_) {
-        const Element* hit = scene_.root().elementAt(dot.pose.position);
-        if (!hit || !hit->isWithin(dot))
+        if (!pressReaches(scene_, dot, dot.pose.position))
             scene_.fault(dot, "a tap on the point of " + dot.name + " misses it: space the dots out");
     }
 }
