@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ranges>
 
 namespace pond {
 namespace {
@@ -53,7 +52,17 @@ TEST(Mixer, StoppingOneSoundLeavesTheOtherPlaying) {
     mixer.stop(mixer.play(APP_FOLDER "/sounds/fanfare1.opus"));
     const Samples both = playOut(mixer);
     const Samples alone = chimeAlone();
-    EXPECT_TRUE(std::ranges::equal(both | std::views::drop(2048), alone | std::views::drop(2048)));
+    EXPECT_TRUE(std::equal(both.begin() + 2048, both.end(), alone.begin() + 2048, alone.end()));
+}
+
+TEST(Mixer, AnOlderLineGoesOnSoftlyUnderANewerOne) {
+    Mixer mixer;
+    mixer.play(chime, Mixer::Kind::Speech);
+    mixer.play(chime, Mixer::Kind::Speech);
+    const auto peak = [](const Samples& samples) {
+        return 1.0 * *std::max_element(samples.begin() + 8192, samples.end());
+    };
+    EXPECT_NEAR(peak(playOut(mixer)) / peak(chimeAlone()), 1.2, 0.02);
 }
 
 TEST(Mixer, AMissingOrBrokenFileIsSilent) {

@@ -1,7 +1,5 @@
 #include "scenetool/player.h"
 
-#include <ranges>
-
 #include "scenetool/route.h"
 
 namespace pond {
@@ -142,8 +140,8 @@ void Player::stroke(const std::vector<Point>& points) {
 
 Element& Player::element(std::string_view name) const {
     const auto scenes = app_->scenes();
-    for (const Scene* scene : scenes | std::views::reverse) {
-        if (Element* found = scene->root().find(name)) return *found;
+    for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
+        if (Element* found = (*scene)->root().find(name)) return *found;
     }
     throw CannotPlay{"there is no element " + inQuotes(name)};
 }

@@ -1,8 +1,8 @@
 #include "scenetool/plays.h"
 
 #include <fstream>
-#include <ranges>
 #include <regex>
+#include <span>
 
 #include "content/markup/values.h"
 
@@ -108,10 +108,10 @@ std::vector<Play> readPlays(const std::filesystem::path& file) {
 }
 
 Outcome perform(Player& player, std::string_view steps, const std::function<void()>& shot) {
-    const auto earlier = std::ssize(player.notices());
+    const auto earlier = player.notices().size();
     for (const std::string_view step : wordsOf(steps)) step == "shot" ? shot() : take(player, step);
     Outcome outcome = Outcome::Quiet;
-    for (const Notice& notice : player.notices() | std::views::drop(earlier)) {
+    for (const Notice& notice : std::span{player.notices()}.subspan(earlier)) {
         if (notice.kind != Notice::Kind::Loaded) continue;
         if (notice.scene.starts_with("Menu4/dui")) outcome = Outcome::Cheered;
         if (notice.scene.starts_with("Menu4/cuo")) outcome = Outcome::Refused;

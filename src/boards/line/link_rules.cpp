@@ -1,7 +1,5 @@
 #include "boards/line/link_rules.h"
 
-#include <ranges>
-
 #include "boards/drag/drag_piece.h"
 
 namespace pond {
@@ -12,8 +10,8 @@ bool filled(const std::vector<Link>& list) {
 }
 
 bool noneWrong(const auto& rule, const LinkRecords& bArr) {
-    return std::ranges::all_of(bArr | std::views::join,
-                               [&](const Link& link) { return rule.partners(link.a, link.b); });
+    const auto right = [&](const Link& link) { return rule.partners(link.a, link.b); };
+    return std::ranges::all_of(bArr, [&](const auto& list) { return std::ranges::all_of(list, right); });
 }
 
 bool eachHas(size_t links, const LinkRecords& bArr) {

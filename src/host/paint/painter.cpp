@@ -15,7 +15,7 @@ struct Painter::State {
     bool blank = true;
 };
 
-Painter::Painter(int width, int height) : state_(std::make_unique<State>(Viewport(width, height))) {}
+Painter::Painter(int width, int height) : state_(new State{Viewport(width, height)}) {}
 
 Painter::~Painter() = default;
 

@@ -24,7 +24,8 @@ void DeviceSpeaker::open() {
 int DeviceSpeaker::play(const Sound& sound) {
     if (noDevice_) return 0;
     SDL_LockAudioDevice(device_);
-    const int playing = mixer_.play(sound.file);
+    const int playing =
+        mixer_.play(sound.file, sound.text.empty() ? Mixer::Kind::Effect : Mixer::Kind::Speech);
     SDL_UnlockAudioDevice(device_);
     SDL_PauseAudioDevice(device_, SDL_FALSE);
     return playing;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pond {
 namespace {
@@ -30,8 +31,8 @@ std::int16_t limited(float sample) {
 
 }  // namespace
 
-int Mixer::play(const std::string& file) {
-    Voice voice{++lastNumber_, {op_open_file(file.c_str(), nullptr), op_free}};
+int Mixer::play(const std::string& file, Kind kind) {
+    Voice voice{++lastNumber_, {op_open_file(file.c_str(), nullptr), op_free}, kind};
     if (voice.stream) voices_.push_back(std::move(voice));
     return lastNumber_;
 }
@@ -49,10 +50,20 @@ void Mixer::mix(std::span<std::int16_t> samples) {
     std::ranges::transform(sum_, samples.begin(), limited);
 }
 
+float Mixer::gainFor(const Voice& voice) const {
+    constexpr float spokenOver = 0.2F;
+    const auto speaksOver = [&](const Voice& other) {
+        return other.kind == Kind::Speech && other.number > voice.number;
+    };
+    if (voice.ending) return 0;
+    return voice.kind == Kind::Speech && std::ranges::any_of(voices_, speaksOver) ? spokenOver : 1;
+}
+
 void Mixer::add(Voice& voice) {
     const size_t count = decode(voice.stream.get(), decoded_);
-    const float fade = voice.ending ? 1 / static_cast<float>(sum_.size()) : 0;
-    for (size_t i = 0; i < count; ++i) sum_[i] += decoded_[i] * (1 - fade * static_cast<float>(i));
+    const float from = std::exchange(voice.gain, gainFor(voice));
+    const float step = (voice.gain - from) / static_cast<float>(sum_.size());
+    for (size_t i = 0; i < count; ++i) sum_[i] += decoded_[i] * (from + step * static_cast<float>(i));
     if (count < sum_.size()) voice.ending = true;
 }
 
