@@ -55,7 +55,7 @@ void RevealBoard::audit() {
         if (std::min(box.width(), box.height()) < smallestSpot) {
             scene_.fault(spot, spot.name + " must be at least " + std::to_string(smallestSpot) + " across");
         }
-        if (!pressReaches(scene_, spot, box.centre())) {
+        if (!pressReaches(scene_.stage(), spot, box.centre())) {
             scene_.fault(spot, "a tap on the middle of " + spot.name +
                                    " misses it: close its outline and put it on top");
         }

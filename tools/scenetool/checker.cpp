@@ -19,8 +19,7 @@ void auditControl(Scene& scene, const Element& control) {
             scene.fault(control, control.name + " does nothing here, so it must not show");
         return;
     }
-    const Element* hit = scene.root().elementAt(control.pose.position);
-    if (!hit || !hit->isWithin(control) || control.pose.alpha == 0) {
+    if (!pressReaches(scene.stage(), control, control.pose.position) || control.pose.alpha == 0) {
         scene.fault(control, control.name + " is covered or cannot be seen");
     }
 }

@@ -10,20 +10,6 @@ constexpr Time launcherTime = 2000ms;
 constexpr Time latestIntro = 1000ms;
 constexpr int stepsInMove = 8;
 
-/// Points all over the box, `step` apart, those nearest its middle first.
-std::vector<Point> pointsIn(const Box& box, double step) {
-    const Point centre{std::round(box.centre().x), std::round(box.centre().y)};
-    const int across = static_cast<int>(box.width() / 2 / step);
-    const int down = static_cast<int>(box.height() / 2 / step);
-    std::vector<Point> points;
-    for (int row = -down; row <= down; ++row) {
-        for (int column = -across; column <= across; ++column)
-            points.push_back(centre + Point{column * step, row * step});
-    }
-    std::ranges::stable_sort(points, {}, [centre](Point point) { return distance(point, centre); });
-    return points;
-}
-
 }  // namespace
 
 Point referencePointOf(const Element& element) {
@@ -144,18 +130,6 @@ Element& Player::element(std::string_view name) const {
         if (Element* found = (*scene)->root().find(name)) return *found;
     }
     throw CannotPlay{"there is no element " + inQuotes(name)};
-}
-
-std::optional<Point> Player::pointOf(const Element& wanted) const {
-    const Box box = wanted.bounds().within(stageBox.grown(-1));
-    if (box.empty() || !wanted.showing()) return std::nullopt;
-    for (const double step : {24.0, std::max(2.0, std::round(std::sqrt(box.width() * box.height()) / 100))}) {
-        for (const Point point : pointsIn(box, step)) {
-            const Element* hit = stage().root().elementAt(point);
-            if (hit && hit->isWithin(wanted)) return point;
-        }
-    }
-    return std::nullopt;
 }
 
 Point Player::reach(const Element& wanted) const {

@@ -4,6 +4,7 @@
 #include <random>
 #include <utility>
 
+#include "frame/reach_audit.h"
 #include "lessons/app.h"
 
 namespace pond {
@@ -41,7 +42,7 @@ public:
     /// Starts the app afresh and taps its way to the scene, listening to each intro on the way.
     /// A scene that no taps reach is put into its lesson menu's slot.
     void open(const std::string& path);
-    void wait(Time time) { stage().runUntil(stage().now() + time); }
+    void wait(Time time) const { stage().runUntil(stage().now() + time); }
 
     // Half a second passes after each of these gestures.
     void tap(std::string_view name) { tap(reach(element(name))); }
@@ -56,7 +57,7 @@ public:
     /// Looked up from the topmost scene down; "a3.mc" is the `mc` inside `a3`.
     Element& element(std::string_view name) const;
     /// A point at which a press would reach the element now.
-    std::optional<Point> pointOf(const Element& wanted) const;
+    std::optional<Point> pointOf(const Element& wanted) const { return pointReaching(stage(), wanted); }
 
     App& app() const { return *app_; }
     Stage& stage() const { return app_->stage(); }

@@ -4,11 +4,11 @@
 #include <sstream>
 
 #include "boards/drag/drag_audit.h"
+#include "frame/reach_audit.h"
 
 namespace pond {
 namespace {
 
-constexpr Box playArea{190, 150, 1730, 1050};
 constexpr double smallestPiece = 56;
 
 std::string written(double number) {

@@ -50,7 +50,7 @@ void DotPathBoard::tidy() {
 void DotPathBoard::audit() {
     tool_.audit();
     for (const Element& dot : dots_) {
-        if (!pressReaches(scene_, dot, dot.pose.position))
+        if (!pressReaches(scene_.stage(), dot, dot.pose.position))
             scene_.fault(dot, "a tap on the point of " + dot.name + " misses it: space the dots out");
     }
 }

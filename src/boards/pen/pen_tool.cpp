@@ -3,12 +3,6 @@
 #include "frame/reach_audit.h"
 
 namespace pond {
-namespace {
-
-/// Clear of the controls and the caption.
-constexpr Box playArea{200, 170, 1720, 1050};
-
-}  // namespace
 
 PenTool::PenTool(Scene& scene, const PenSetup& setup) : scene_(scene), setup_(setup) {
     for (const std::string_view name : setup.pens) {

@@ -23,10 +23,9 @@ Path pathOf(const cairo_path_t& flat, const Matrix& transform) {
         const auto type = flat.data[i].header.type;
         if (type == CAIRO_PATH_CLOSE_PATH) path.close();
         if (type == CAIRO_PATH_LINE_TO) path.lineTo(point());
+        if (type != CAIRO_PATH_MOVE_TO) continue;
         // Cairo leaves a stray move after each contour, which would count towards the bounds.
-        const bool startsContour =
-            i + 2 < flat.num_data && flat.data[i + 2].header.type == CAIRO_PATH_LINE_TO;
-        if (type == CAIRO_PATH_MOVE_TO && startsContour) path.moveTo(point());
+        if (i + 2 < flat.num_data && flat.data[i + 2].header.type == CAIRO_PATH_LINE_TO) path.moveTo(point());
     }
     return path;
 }

@@ -79,7 +79,7 @@ private:
 
     Value unary() {
         const Nesting nesting{depth_};
-        if (take("not")) return Value(!unary().truth());
+        if (take("not")) return unary().truth() ? 0 : 1;
         if (take("-")) {
             const Value value = unary();
             return live_ ? -value.number() : 0;

@@ -15,7 +15,7 @@ public:
     /// Only for types without padding.
     template <typename Plain>
     requires std::is_trivially_copyable_v<Plain> CacheKey& operator<<(const Plain& value) {
-        bytes_.append(reinterpret_cast<const char*>(&value), sizeof value);
+        bytes_.append(reinterpret_cast<const char*>(&value), sizeof(Plain));
         return *this;
     }
     CacheKey& operator<<(const std::string& text) {
