@@ -96,6 +96,19 @@ TEST_F(SceneFile, AClipStopsLoopsOrRewindsAsItSays) {
     EXPECT_EQ(frameOf("parts"), 1);
 }
 
+TEST_F(SceneFile, AClipMayPlayEachTimeItIsShown) {
+    show(
+        R"(<group name="b1"><clip name="act" plays="shown" frames="30"><sound>Here I am.</sound></clip></group>)");
+    element("b1").setVisible(false);
+    element("b1").setVisible(true);
+    player.wait(600ms);
+    EXPECT_EQ(frameOf("b1.act"), 30);
+    EXPECT_THAT(sounding(), ElementsAre("line1"));
+    element("b1").setVisible(false);
+    EXPECT_EQ(frameOf("b1.act"), 1);
+    EXPECT_THAT(sounding(), IsEmpty());
+}
+
 TEST_F(SceneFile, AStoryKeepsInStepWithItsRecording) {
     player.open("Menu4/lession1/caidan");
     const Sound intro = top().sounds().at("s_bt");

@@ -117,6 +117,16 @@ Element* Element::elementAt(Point point) {
     return drawing && takesPressAt(*drawing, inside) ? this : nullptr;
 }
 
+void Element::setVisible(bool shown) {
+    if (std::exchange(visible, shown) != shown) cueClips(shown);
+}
+
+void Element::cueClips(bool shown) {
+    for (const auto& child : children_) child->cueClips(shown);
+    if (timeline.plays_ != Timeline::Plays::WhenShown) return;
+    shown ? timeline.gotoAndPlay(2) : timeline.gotoAndStop(1);
+}
+
 void Element::restart() {
     // The clips inside go first, because this clip's first frame may run a script that sends them on.
     for (const auto& child : children_) {

@@ -84,6 +84,8 @@ public:
     void off(Gesture gesture) { on(gesture, nullptr); }
     const Handler& handler(Gesture gesture) const { return handlers_[static_cast<size_t>(gesture)]; }
 
+    /// Shows or hides it, and so starts or rewinds the clips in it that play when shown.
+    void setVisible(bool shown);
     /// Starts this clip and every clip in it from frame 1, as when they first come to exist.
     void restart();
 
@@ -93,6 +95,7 @@ private:
     void showFrameInside(int frame);
     void showFrame(int frame);
     void interruptClips();
+    void cueClips(bool shown);
     Box boundsUnder(const Matrix& transform) const;
 
     Element* parent_ = nullptr;

@@ -34,9 +34,9 @@ void Timeline::gotoAndPlay(std::string_view label) {
     if (const auto frame = frameOf(label)) gotoAndPlay(*frame);
 }
 
-void Timeline::define(int totalFrames, bool autoplays) {
+void Timeline::define(int totalFrames, Plays plays) {
     total_ = totalFrames;
-    autoplays_ = autoplays;
+    plays_ = plays;
 }
 
 void Timeline::advance() {

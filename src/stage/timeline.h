@@ -15,6 +15,9 @@ class Timeline {
 public:
     using Script = std::function<void()>;
 
+    /// Until then a clip rests on frame 1.
+    enum class Plays { WhenTold, AtOnce, WhenShown };
+
     explicit Timeline(Element& clip) : clip_(clip) {}
 
     int currentFrame() const { return frame_; }
@@ -38,8 +41,7 @@ public:
     /// Runs `script` whenever the playhead is sent somewhere, or the clip ceases to exist.
     void onInterrupt(Script script) { interrupted_ = std::move(script); }
 
-    /// A clip that `autoplays` runs as soon as it exists; the others rest on frame 1.
-    void define(int totalFrames, bool autoplays);
+    void define(int totalFrames, Plays plays);
     void addLabel(int frame, std::string label) { labels_[frame] = std::move(label); }
     /// Makes `to` the frame that follows `from`. Frame 1 follows the last unless told otherwise.
     void addJump(int from, int to) { jumps_[from] = to; }
@@ -49,7 +51,7 @@ private:
     friend class Stage;
 
     void advance();
-    void restart() { send(1, autoplays_); }
+    void restart() { send(1, plays_ == Plays::AtOnce); }
     void interrupt() const;
     void send(int frame, bool playing);
     void arriveAt(int frame);
@@ -57,7 +59,7 @@ private:
     Element& clip_;
     int frame_ = 1;
     int total_ = 1;
-    bool autoplays_ = false;
+    Plays plays_ = Plays::WhenTold;
     bool playing_ = false;
     std::map<int, std::string> labels_;
     std::map<int, int> jumps_;

@@ -2,6 +2,8 @@
 
 namespace pond {
 
+using enum Timeline::Plays;
+
 SoundLibrary::SoundLibrary(const Node& scene, Recordings& recordings, SceneContent& content)
     : recordings_(recordings), content_(content) {
     gather(scene);
@@ -38,7 +40,8 @@ ClipBuilder::ClipBuilder(Element& clip, Attributes& attributes, SoundLibrary& so
     : clip_(clip),
       sounds_(sounds),
       frames_(attributes.text("frames")),
-      plays_(attributes.choice<bool>("plays", {{"no", false}, {"yes", true}})),
+      plays_(attributes.choice<Timeline::Plays>("plays",
+                                                {{"no", WhenTold}, {"yes", AtOnce}, {"shown", WhenShown}})),
       end_(attributes.choice<End>("end",
                                   {{"stop", End::Stop}, {"loop", End::Loop}, {"rewind", End::Rewind}})) {
     clip.isClip = true;
@@ -94,14 +97,14 @@ int ClipBuilder::addFrame(Attributes& attributes) {
 void ClipBuilder::finish() {
     const int named = time_.lastFrame();
     const int total = frames_.empty() ? named : time_.frameOf(frames_);
-    if (!clip_.parent() && named > 1 && frames_.empty() && !plays_) {
+    if (!clip_.parent() && named > 1 && frames_.empty() && plays_ != AtOnce) {
         throw Malformed{"something timed stands outside every <clip>, and the scene itself has no frames"};
     }
     clip_.timeline.define(total, plays_);
     if (end_ == End::Stop) stopAt(total);
-    if (!plays_) stopAt(1);
+    if (plays_ != AtOnce) stopAt(1);
     // A clip that plays by itself must get past frame 1 once, so it is stopped on its way back there.
-    if (plays_ && end_ == End::Rewind) {
+    if (plays_ == AtOnce && end_ == End::Rewind) {
         clip_.timeline.onFrame(total, [&timeline = clip_.timeline, total] {
             if (total > 1) timeline.gotoAndStop(1);
         });

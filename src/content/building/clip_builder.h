@@ -49,7 +49,7 @@ private:
     SoundLibrary& sounds_;
     ClipTime time_;
     std::string_view frames_;
-    bool plays_;
+    Timeline::Plays plays_;
     End end_;
     int lastLook_ = 0;
 };

@@ -22,7 +22,7 @@ Painter::~Painter() = default;
 std::vector<PixelRect> Painter::paint(const Element& root) {
     const DisplayList before = std::exchange(state_->shown, flatten(root, viewport(), state_->shown));
     auto damage = std::exchange(state_->blank, false) ? std::vector{viewport().display}
-                                                            : damageBetween(before, state_->shown);
+                                                      : damageBetween(before, state_->shown);
     for (const PixelRect& rect : damage) repaint(rect.within(viewport().stage));
     cairo_surface_flush(state_->picture.surface.get());
     return damage;

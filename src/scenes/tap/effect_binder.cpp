@@ -121,11 +121,11 @@ Action EffectBinder::actionOf(Rewind step, int n) {
 }
 
 Action EffectBinder::actionOf(Show step, int n) {
-    return onEach(elementsOf(scene_, step.elements, n), [](Element& element) { element.visible = true; });
+    return onEach(elementsOf(scene_, step.elements, n), [](Element& element) { element.setVisible(true); });
 }
 
 Action EffectBinder::actionOf(Hide step, int n) {
-    return onEach(elementsOf(scene_, step.elements, n), [](Element& element) { element.visible = false; });
+    return onEach(elementsOf(scene_, step.elements, n), [](Element& element) { element.setVisible(false); });
 }
 
 Action EffectBinder::actionOf(ShowOnly step, int n) {
