@@ -2,10 +2,9 @@
 
 import array
 import ctypes
-import json
 import os
+import re
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
@@ -13,15 +12,11 @@ import time
 import unittest
 from pathlib import Path
 
+from virtual_display import VirtualDisplay, ask_scenetool, sample
+
 BUILD = Path(sys.argv.pop(1)).resolve()
-WIDTH, HEIGHT = 1920, 1080
 BAR = 60  # The display is taller than 16:9, by this much at the top and at the bottom.
 PATIENCE = 60  # Seconds. Only a failing test waits so long.
-
-
-def sample(pixels):
-    """The colours at a few thousand places of a stage-sized picture."""
-    return [pixel & 0xFFFFFF for pixel in array.array("I", pixels)[::499]]
 
 
 def alike(a, b):
@@ -34,7 +29,7 @@ def read_png(file):
     cairo.cairo_image_surface_create_from_png.restype = ctypes.c_void_p
     cairo.cairo_image_surface_get_data.restype = ctypes.c_void_p
     surface = ctypes.c_void_p(cairo.cairo_image_surface_create_from_png(bytes(file)))
-    return sample(ctypes.string_at(cairo.cairo_image_surface_get_data(surface), WIDTH * HEIGHT * 4))
+    return sample(ctypes.string_at(cairo.cairo_image_surface_get_data(surface), 1920 * 1080 * 4))
 
 
 def loud_seconds(audio):
@@ -52,37 +47,24 @@ class WindowTest(unittest.TestCase):
         self.env = {name: value for name, value in os.environ.items() if name == "PATH" or "SAN_" in name}
         self.env["HOME"] = str(self.home)
 
-    def start(self, command, **options):
-        process = self.enterContext(subprocess.Popen(command, env=self.env, **options))
-        self.addCleanup(process.terminate)
-        return process
-
-    def start_display(self):
-        screen = ["-screen", "0", f"{WIDTH}x{HEIGHT + 2 * BAR}x24", "-fbdir", self.folder]
-        server = self.start(["Xvfb", "-displayfd", "1", "-noreset", *screen], stdout=subprocess.PIPE, text=True)
-        self.env["DISPLAY"] = ":" + server.stdout.readline().strip()
-
-    def start_app(self, **env):
-        self.env.update(env)
-        self.app = self.start([BUILD / "numberpond"], cwd=self.home)
-
-    def screen(self):
-        dump = (self.folder / "Xvfb_screen0").read_bytes()
-        header = struct.unpack_from(">20I", dump)
-        start = header[0] + 12 * header[19] + BAR * WIDTH * 4  # After the header, the colours and the bar.
-        return sample(dump[start : start + WIDTH * HEIGHT * 4])
+    def start_app(self, *wrapper, **env):
+        self.display = self.enterContext(VirtualDisplay(self.folder, BAR))
+        self.env.update(env, DISPLAY=self.display.name)
+        self.app = self.enterContext(subprocess.Popen([*wrapper, BUILD / "numberpond"], env=self.env, cwd=self.home))
+        self.addCleanup(self.app.terminate)
 
     def rehearse(self, scene, *names):
         """What scenetool says the scene looks like, and where its elements can be clicked."""
         shot = self.folder / "shot.png"
-        script = [f"open {scene}", "wait 500", f"shot {shot}", *(f"point {name}" for name in names)]
-        command = [BUILD / "scenetool", "play", "--app", BUILD / "app"]
-        answers = subprocess.check_output(command, input="\n".join(script) + "\n", text=True).splitlines()
-        return read_png(shot), *(json.loads(answer)["point"] for answer in answers[3:])
+        answers = ask_scenetool(BUILD, f"open {scene}", "wait 500", f"shot {shot}", *(f"point {n}" for n in names))
+        return read_png(shot), *(answer["point"] for answer in answers[3:])
 
-    def click(self, point):
-        place = [str(round(point[0])), str(round(point[1]) + BAR)]
-        subprocess.run(["xdotool", "mousemove", *place, "click", "1"], env=self.env, check=True)
+    def click_through(self, point, what, picture):
+        self.display.click(point)
+        self.wait_to_see(what, picture)
+
+    def wait_to_see(self, what, picture):
+        self.wait_for(what, lambda: alike(sample(self.display.pixels()), picture))
 
     def wait_for(self, what, condition):
         deadline = time.monotonic() + PATIENCE
@@ -95,13 +77,11 @@ class WindowTest(unittest.TestCase):
         picker, lesson_button, exit_button = self.rehearse("menu1", "a1", "back")
         menu, back_button = self.rehearse("Menu4/lession1/caidan", "back")
         self.assertFalse(alike(picker, menu))
-        self.wait_for("the picker", lambda: alike(self.screen(), picker))
-        self.click(lesson_button)
-        self.wait_for("the lesson menu", lambda: alike(self.screen(), menu))
+        self.wait_to_see("the picker", picker)
+        self.click_through(lesson_button, "the lesson menu", menu)
         in_menu()
-        self.click(back_button)
-        self.wait_for("the picker again", lambda: alike(self.screen(), picker))
-        self.click(exit_button)
+        self.click_through(back_button, "the picker again", picker)
+        self.display.click(exit_button)
         self.assertEqual(self.app.wait(PATIENCE), 0)
         self.assertEqual(list(self.home.iterdir()), [], "the app wrote files")
 
@@ -112,7 +92,6 @@ class WindowTest(unittest.TestCase):
 
     def test_lesson_menu_speaks(self):
         output = self.folder / "audio.raw"
-        self.start_display()
         self.start_app(SDL_AUDIODRIVER="disk", SDL_DISKAUDIOFILE=str(output))
 
         def hear_speech():
@@ -122,9 +101,27 @@ class WindowTest(unittest.TestCase):
         self.visit_a_lesson(hear_speech)
 
     def test_no_sound_device(self):
-        self.start_display()
         self.start_app(SDL_AUDIODRIVER="none")
         self.visit_a_lesson()
+
+    def test_no_file_written_no_network(self):
+        def play_the_games():
+            menu, entry, back_button = self.rehearse("Menu4/lession1/caidan", "a3", "back")
+            for game in (1, 2, 3, 4):
+                board, guide, onward = self.rehearse(f"Menu4/lession1/game{game}", "yindao", "_next")
+                self.click_through(entry, f"game {game}", board)
+                self.display.click(guide)
+                entry = onward
+            self.click_through(back_button, "the lesson menu again", menu)
+
+        log = self.folder / "calls.log"
+        strace = ["strace", "--follow-forks", "--trace=%file,socket", "--output", log]
+        self.start_app(*strace, SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0")
+        self.visit_a_lesson(play_the_games)
+        calls = log.read_text()
+        self.assertIn("lession1/game4.xml", calls)
+        forbidden = r".*(?:O_WRONLY|O_RDWR|O_CREAT|AF_INET|\b(?:creat|mkdir|rename|unlink|link|symlink)(?:at2?)?\().*"
+        self.assertEqual(re.findall(forbidden, calls), [])
 
     def test_no_display(self):
         self.assert_refuses(BUILD / "numberpond", "no display")
