@@ -154,6 +154,8 @@ TEST_F(RuleBoards, BoxesSwallowPiecesAndAModeButtonStartsOver) {
     EXPECT_FALSE(element("c1").visible);
     EXPECT_TRUE(element("c4").visible);
     EXPECT_EQ(play("a1>c4 jiangli"), Refused);
+    EXPECT_EQ(play("b2 jiangli"), Quiet) << "the animation is still showing";
+    EXPECT_TRUE(element("a1").visible);
     expectVerdicts({{"a1>c4 a3>c4 a5>c4 a2>c5 a4>c5 a6>c5", Cheered}});
 }
 

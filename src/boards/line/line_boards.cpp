@@ -76,7 +76,7 @@ const LinkBoardSettings boards[] = {
      .check = CheckPolicy::ClipEnd, .verdictSound = VerdictSound::Click},
     {.lesson = 28, .scene = "game3", .links = {.a = 6, .b = 6, .rule = madeLinks}, .next = NextFullReset},
     {.lesson = 28, .scene = "game4", .links = {.a = 1, .b = 3, .rule = madeLinks},
-     .resetGlow = ResetGlow::LeavesB},
+     .resetGlow = ResetGlow::ClearedFromB},
 };
 // clang-format on
 

@@ -48,8 +48,7 @@ bool facesPartner(const Element& item, const Group& choices, const Partners& par
 }  // namespace
 
 void auditLinks(Scene& scene, const Group& items, const Group& choices, const Partners& partners) {
-    Group all = items;
-    for (Element& choice : choices) all.add(choice);
+    const Group all = items + choices;
     for (const Element& item : all) auditItem(scene, item, all);
     for (const Element& item : items) {
         for (const Element& choice : choices) {

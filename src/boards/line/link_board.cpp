@@ -43,7 +43,7 @@ void LinkBoard::startOver() {
     links_.reset();
     if (secondLinks_) secondLinks_->reset();
     if (drag_) drag_->reset();
-    if (settings_.resetGlow == ResetGlow::LeavesB) removFilter(links_.groupB());
+    if (settings_.resetGlow == ResetGlow::ClearedFromB) removFilter(links_.groupB());
 }
 
 void LinkBoard::cleanUpForNext() {

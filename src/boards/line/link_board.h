@@ -16,7 +16,8 @@ enum class NextCleanUp {
     NextResetNoRearm,  ///< A reset that leaves the check button as it is.
 };
 
-enum class ResetGlow { Stays, LeavesB };
+/// What a reset does to the glow of an item that was pending.
+enum class ResetGlow { Stays, ClearedFromB };
 
 struct LinkBoardSettings {
     int lesson = 0;

@@ -25,7 +25,7 @@ AutoMatchBoard::AutoMatchBoard(Scene& scene, const AutoMatchSettings& settings)
 void AutoMatchBoard::up(Element& piece) {
     dropAccept(piece);
     if (settings_.afterDrop == GoHome) pieces_.sendHome();
-    if (panduan() && feedback_.makeWay()) feedback_.show(Verdict::Right);
+    panding();
 }
 
 /// A target that is filled already takes further pieces of its kind.
@@ -50,6 +50,11 @@ void AutoMatchBoard::emptyTargets() const {
 
 bool AutoMatchBoard::panduan() const {
     return std::ranges::none_of(pieces_.pieces(), [](const Element& piece) { return piece.visible; });
+}
+
+/// An unfinished board gets no answer at all.
+void AutoMatchBoard::panding() {
+    if (panduan() && feedback_.makeWay()) feedback_.show(Verdict::Right);
 }
 
 void AutoMatchBoard::restartF() const {

@@ -35,6 +35,7 @@ private:
     void fill(Element& target) const;
     void emptyTargets() const;
     bool panduan() const;
+    void panding();
     void restartF() const;
 
     Scene& scene_;

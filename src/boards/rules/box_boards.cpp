@@ -8,9 +8,10 @@
 namespace pond {
 namespace {
 
-bool allHaveParity(const Group& pieces, int parity) {
-    return std::ranges::all_of(pieces,
-                               [parity](const Element& piece) { return itemNumber(piece) % 2 == parity; });
+/// True when the first box holds only even pieces and the second only odd ones.
+bool jiansuo(const Group& b1Arr, const Group& b2Arr) {
+    const auto even = [](const Element& piece) { return itemNumber(piece) % 2 == 0; };
+    return std::ranges::all_of(b1Arr, even) && std::ranges::none_of(b2Arr, even);
 }
 
 std::string_view tagLetter(const Element& piece, size_t place) {
@@ -41,7 +42,7 @@ bool BoxBoard::panduan() const {
     const Group& pieces = pieces_.pieces();
     if (!BoxCountRule{settings_.counts}.holds(pieces, boxes_)) return false;
     return settings_.sort == BoxSettings::Sort::Any ||
-           (allHaveParity(piecesIn(boxes_[1], pieces), 0) && allHaveParity(piecesIn(boxes_[2], pieces), 1));
+           jiansuo(piecesIn(boxes_[1], pieces), piecesIn(boxes_[2], pieces));
 }
 
 void BoxBoard::audit() {
@@ -54,7 +55,7 @@ BoxTagBoard::BoxTagBoard(Scene& scene, const BoxTagSettings& settings)
       b_(scene.group("b", 2)),
       c_(scene.group("c", 2)),
       pieces_(scene, scene.group("a", std::ssize(settings.pieceKinds)), nullptr, &Element::raise) {
-    scene.onTap("jiangli1", [this] { check_.panding(); });
+    scene.onTap("jiangli1", [this] { jiangli_.panding(); });
 }
 
 /// Once any piece touches pair c, pair b is not looked at.

@@ -34,18 +34,18 @@ void BoxListBoard::enter(const Mode& mode) {
 /// Any box swallows the piece, even one that this mode hides.
 void BoxListBoard::dropIntoBox(Element& piece) {
     const int n = itemNumber(piece);
-    if (touches(overBox, piece, boxes_[mode_->ownBoxes[n - 1]])) received_.insert(n);
+    if (touches(overBox, piece, boxes_[mode_->ownBoxes[n - 1]])) ca_.insert(n);
     for (const Element& box : boxes_) {
         if (touches(overBox, piece, box)) piece.visible = false;
     }
 }
 
 bool BoxListBoard::panduan() const {
-    return received_.size() == mode_->ownBoxes.size();
+    return ca_.size() == mode_->ownBoxes.size();
 }
 
 void BoxListBoard::restore() {
-    received_.clear();
+    ca_.clear();
     pieces_.sendHome();
     for (Element& piece : pieces_.pieces()) piece.visible = true;
 }

@@ -40,7 +40,7 @@ private:
     const Sound& sd_;
     Group boxes_;
     DragPieces pieces_;
-    std::set<int> received_;  ///< The pieces that went into their own box.
+    std::set<int> ca_;  ///< The numbers of the pieces that went into their own box.
 };
 
 }  // namespace pond

@@ -8,6 +8,11 @@ namespace {
 
 constexpr DropSnap cardDrop{HitTest::BoxOverlap};
 
+/// An empty slot reads 0, so two cards that make the total pass as well as three.
+bool jisuan(const std::vector<int>& bNum, int total) {
+    return bNum[0] + bNum[1] + bNum[2] == total && bNum[3] == total;
+}
+
 }  // namespace
 
 EquationBoard::EquationBoard(Scene& scene, const EquationSettings& settings)
@@ -19,12 +24,11 @@ EquationBoard::EquationBoard(Scene& scene, const EquationSettings& settings)
     hideTargets(slots_);
 }
 
-/// An empty slot reads 0, so two cards that make the total pass as well as three.
 bool EquationBoard::panduan() const {
-    const auto numberOn = [this](int slot) {
-        return lastKind(piecesOn(slots_[slot], cards_.pieces(), cardDrop.test));
-    };
-    return numberOn(1) + numberOn(2) + numberOn(3) == settings_.total && numberOn(4) == settings_.total;
+    std::vector<int> bNum;
+    for (const Element& slot : slots_)
+        bNum.push_back(lastKind(piecesOn(slot, cards_.pieces(), cardDrop.test)));
+    return jisuan(bNum, settings_.total);
 }
 
 void EquationBoard::audit() {

@@ -33,15 +33,23 @@ bool NumberBondsBoard::jiance(const Group& group, int total) const {
     return numberOn(group[1]) + numberOn(group[2]) == total && (shown == 0 || shown == total);
 }
 
-bool NumberBondsBoard::holds(const BondSlots& slots) const {
-    const auto& [bond, group, turnedGroup] = slots;
-    return jiance(group, bond.total()) && jiance(turnedGroup, bond.total()) &&
-           numberOn(group[1]) != numberOn(turnedGroup[1]);
+/// The double.
+bool NumberBondsBoard::jiance2() const {
+    return numberOn(m_[1]) == settings_.doubled && numberOn(m_[2]) == settings_.doubled;
+}
+
+/// A sum counts as turned round when it starts with another part.
+bool NumberBondsBoard::jiance3(const Group& group, const Group& turnedGroup) const {
+    return numberOn(group[1]) != numberOn(turnedGroup[1]);
 }
 
 bool NumberBondsBoard::panduan() const {
-    return std::ranges::all_of(bonds_, [this](const BondSlots& slots) { return holds(slots); }) &&
-           numberOn(m_[1]) == settings_.doubled && numberOn(m_[2]) == settings_.doubled;
+    const auto bothWaysRound = [this](const BondSlots& slots) {
+        const auto& [bond, group, turnedGroup] = slots;
+        return jiance(group, bond.total()) && jiance(turnedGroup, bond.total()) &&
+               jiance3(group, turnedGroup);
+    };
+    return std::ranges::all_of(bonds_, bothWaysRound) && jiance2();
 }
 
 void NumberBondsBoard::audit() {

@@ -39,7 +39,8 @@ private:
 
     int numberOn(const Element& slot) const;
     bool jiance(const Group& group, int total) const;
-    bool holds(const BondSlots& slots) const;
+    bool jiance2() const;
+    bool jiance3(const Group& group, const Group& turnedGroup) const;
     bool panduan() const override;
     void restore() override { tiles_.sendHome(); }
 

@@ -15,7 +15,7 @@ protected:
 
     Scene& scene_;
     SceneChrome chrome_;
-    CheckButton check_;
+    CheckButton jiangli_;
 
 private:
     virtual bool panduan() const = 0;

@@ -21,15 +21,18 @@ std::optional<Column> collect(const SumPairsRule& rule, const Group& tiles, cons
     return column;
 }
 
+/// Every row makes the total.
 bool jisuan(const Column& dArr, const Column& cArr, int total) {
     return std::ranges::equal(dArr, cArr, [total](int d, int c) { return d + c == total; });
 }
 
+/// No number stands twice in the column.
 bool jiansuo(const Column& column, std::optional<int> exemptKind) {
     return std::ranges::all_of(
         column, [&](int kind) { return kind == exemptKind || std::ranges::count(column, kind) == 1; });
 }
 
+/// The fixed rows hold numbers that are allowed there.
 bool jiance2(const Column& dArr, const std::map<int, std::set<int>>& fixedKinds) {
     return std::ranges::all_of(fixedKinds, [&](const auto& fixed) {
         const auto& [row, kinds] = fixed;
