@@ -29,16 +29,6 @@ protected:
 
     const Pose& pose(std::string_view name) const { return element(name).pose; }
     std::string_view face(std::string_view die) const { return element(die).timeline.currentLabel(); }
-
-    std::vector<std::string> traced(std::string_view steps) {
-        player.takeNotices();
-        play(steps);
-        std::vector<std::string> lines;
-        for (const Notice& notice : player.takeNotices()) {
-            if (notice.kind == Notice::Kind::Trace) lines.push_back(notice.text);
-        }
-        return lines;
-    }
 };
 
 TEST_F(FreeBoardTest, PiecesGrowOnceAndTurnSilentlyUntilAResetRestoresThem) {
@@ -192,7 +182,7 @@ TEST_F(DieTest, OneAndSixComeHalfAsOftenAsTheOtherFaces) {
 }
 
 TEST_F(DieTest, LockedDiceRollOneAtATimeAndARestDoesNotEndTheRoll) {
-    const Dice dice{top(), top().group("c", 2), Roll::Locked};
+    const LockedDice dice{top(), top().group("c", 2)};
     play("c1 c2");
     EXPECT_FALSE(rolling("c2"));
     dice.rest();

@@ -7,6 +7,11 @@ constexpr Point penStart{1535, 1015};
 constexpr std::string_view twoPens = R"(<pen-tray x="1500" y="950" pens="2"/>
     <for each="name" in="{pens}"><pen name="{name}" x="{1210 + i * 150}" y="1015" colours="red*13"/></for>)";
 
+const std::string houses = R"(<grid x="960" y="400" cols="9" dx="150"><for each="k" in="1..15">
+      <area name="{k > 9 ? 'c' : 'd'}#" symbol="mc9" w="80"/></for></grid>
+    <tiles x="960" y="700" group="b" size="60" numbers="2 3 2 3 4 5 6 4 5 6 7 7 9 9 9"/>)";
+const std::string rows = "b1..2>d1..2 b5..7>d3..5 b11>d6 b12>c1 b10>c2 b9>c3 b8>c4 b4>c5 b3>c6";
+
 std::string pen(const std::string& name = "pen") {
     return R"(<pen-in-tray x="1600" y="950" colours="red*13" pen=")" + name + R"("/>)";
 }
@@ -71,6 +76,7 @@ TEST_F(PenTest, ABoardWithoutACheckButtonCheersOnceAllIsColoured) {
     EXPECT_EQ(play("pen b1..3 a1 b1..2"), Outcome::Quiet);
     EXPECT_EQ(play("b3"), Outcome::Cheered);
     EXPECT_EQ(play("b3"), Outcome::Quiet) << "the first animation still shows";
+    EXPECT_THAT(traced("b3"), ElementsAre("2 2 2", "dui"));
     EXPECT_EQ(play("4s kuang b1"), Outcome::Cheered);
 }
 
@@ -98,10 +104,6 @@ TEST_F(PenTest, JudgesNeedEveryPartOfTheBoard) {
         "a1>b4 a2>b2 a3>b1 a4>b3 pen se6 c1 c7 se2 c2 se4 c3 c6 c10 se5 c4 c9 se3 c5 c8";
     const std::string balloons =
         colouring("se", 3, "c", "2*8") + matching("1 1 2 2 2 3 3 4", "1 1 4 3 2 2 2 3");
-    const std::string houses = R"(<grid x="960" y="400" cols="9" dx="150"><for each="k" in="1..15">
-          <area name="{k > 9 ? 'c' : 'd'}#" symbol="mc9" w="80"/></for></grid>
-        <tiles x="960" y="700" group="b" size="60" numbers="2 3 2 3 4 5 6 4 5 6 7 7 9 9 9"/>)";
-    const std::string rows = "b1..2>d1..2 b5..7>d3..5 b11>d6 b12>c1 b10>c2 b9>c3 b8>c4 b4>c5 b3>c6";
     const struct {
         int lesson;
         std::string scene, board, right, spoiler;
@@ -121,6 +123,18 @@ TEST_F(PenTest, JudgesNeedEveryPartOfTheBoard) {
         EXPECT_EQ(play("jiangli 4s fanhui kuang"), Outcome::Refused);
         EXPECT_EQ(play(right + " " + spoiler + " jiangli"), Outcome::Refused);
     }
+}
+
+TEST_F(PenTest, TheSumJudgeTracesRowsColumnsAndNines) {
+    const std::pair<std::string, std::string> cases[] = {
+        {rows, "true true true false"},
+        {"b13>d7 b11>d6", "false false false true"},
+        {rows + " b3>300,900", "false true false false"},
+        {rows + " b1>300,900 b12>d1 b1>c1", "true false false false"},
+    };
+    openBoard(7, "game3", houses + pen());
+    for (const auto& [steps, flags] : cases)
+        EXPECT_THAT(traced(steps + " jiangli 4s fanhui"), ElementsAre(flags, "cuo")) << steps;
 }
 
 TEST_F(PenTest, StrokesNeedAColourAndAreGoneAfterTheSuccessor) {
@@ -228,6 +242,16 @@ TEST_F(PenTest, TheDotPathRunsFromTheFirstDotToTheLastOnceUntilReset) {
     EXPECT_FALSE(player.pointOf(element("a1")));
     play("fanhui a1 pen a1");
     EXPECT_EQ(strokes().size(), 1u);
+}
+
+TEST_F(PenTest, NextPutsTheDotPathsPenDirectlyBelowItsLines) {
+    for (const std::string steps : {"_next", "pen _next"}) {
+        openBoard(17, "game2", R"(<tiles x="960" y="500" numbers="1..50" cols="10" size="60"/>)" + pen());
+        const Element& board = top().root();
+        play(steps);
+        const Element& above = *board.children().at(board.find("pen")->index() + 1);
+        EXPECT_TRUE(std::get_if<Lines>(above.drawing.get())) << steps;
+    }
 }
 
 TEST_F(PenTest, TheAuditNamesWhatMakesABoardUnfair) {

@@ -70,14 +70,14 @@ void SceneTest::open(int lesson, std::string_view scene) {
     }
 }
 
-std::vector<std::string> SceneTest::heard(std::string_view steps) {
+std::vector<std::string> SceneTest::noticed(Notice::Kind kind, std::string_view steps) {
     player.takeNotices();
     play(steps);
-    std::vector<std::string> names;
+    std::vector<std::string> texts;
     for (const Notice& notice : player.takeNotices()) {
-        if (notice.kind == Notice::Kind::Sound) names.push_back(notice.text);
+        if (notice.kind == kind) texts.push_back(notice.text);
     }
-    return names;
+    return texts;
 }
 
 std::vector<std::string> SceneTest::sounding() const {

@@ -35,7 +35,9 @@ protected:
     Scene& top() const { return *player.app().scenes().back(); }
 
     /// The names of the sounds that start during the steps.
-    std::vector<std::string> heard(std::string_view steps);
+    std::vector<std::string> heard(std::string_view steps) { return noticed(Notice::Kind::Sound, steps); }
+    /// The lines that are written to the trace during the steps.
+    std::vector<std::string> traced(std::string_view steps) { return noticed(Notice::Kind::Trace, steps); }
     /// The names of the sounds that can be heard now, in all scenes.
     std::vector<std::string> sounding() const;
     /// What `scenetool check` says of a scene, as "line: fault".
@@ -43,6 +45,9 @@ protected:
 
     std::filesystem::path folder;
     Player player{folder};
+
+private:
+    std::vector<std::string> noticed(Notice::Kind kind, std::string_view steps);
 };
 
 }  // namespace pond

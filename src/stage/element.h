@@ -56,6 +56,8 @@ public:
     /// Moves the element in its parent's stacking order; those in between shift by one.
     void setIndex(int index);
     void raise() { setIndex(std::numeric_limits<int>::max()); }
+    /// Moves the element to lie directly below another of its parent's.
+    void putBelow(const Element& sibling) { setIndex(sibling.index() - (index() < sibling.index() ? 1 : 0)); }
     bool isWithin(const Element& ancestor) const;
     /// The named elements directly inside this one, looking through unnamed groups, bottom first.
     std::vector<Element*> namedChildren() const;

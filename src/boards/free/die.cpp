@@ -19,26 +19,33 @@ int drawFace(double random) {
 
 }  // namespace
 
-Dice::Dice(Scene& scene, Group dice, Roll roll) : scene_(scene), dice_(std::move(dice)), roll_(roll) {
-    for (const Element& die : dice_) {
-        for (int face = 1; face <= faces; ++face) scene.needLabel(die, faceLabel(face));
-    }
-    dice_.on(Gesture::Tap, [this](Element& die) { yao(die); });
+Die::Die(Scene& scene, Element& clip) : scene_(scene), clip_(clip) {
+    for (int face = 1; face <= faces; ++face) scene.needLabel(clip, faceLabel(face));
 }
 
-void Dice::rest() const {
-    for (Element& die : dice_) die.timeline.gotoAndStop(1);
+void Die::yao() {
+    clip_.timeline.gotoAndPlay(2);
+    t_ = scene_.scope().after(rollTime, [this] { dianshu(); });
 }
 
-void Dice::yao(Element& die) {
-    if (roll_ == Roll::Locked && t_.running()) return;
-    die.timeline.gotoAndPlay(2);
-    t_ = scene_.scope().after(rollTime, [this, &die] { dianshu(die); });
-}
-
-void Dice::dianshu(Element& die) {
-    die.timeline.gotoAndStop(faceLabel(drawFace(scene_.random())));
+/// Of rolls that overlap, the first to end calls off the latest. Those between each bring another face.
+void Die::dianshu() const {
+    clip_.timeline.gotoAndStop(faceLabel(drawFace(scene_.random())));
     t_.stop();
+}
+
+LockedDice::LockedDice(Scene& scene, const Group& clips) {
+    for (Element& clip : clips) {
+        clip.on(Gesture::Tap, [this, &die = dice_.emplace_back(scene, clip)] { cFun(die); });
+    }
+}
+
+void LockedDice::cFun(Die& die) const {
+    if (std::ranges::none_of(dice_, &Die::awaitsFace)) die.yao();
+}
+
+void LockedDice::rest() const {
+    for (const Die& die : dice_) die.rest();
 }
 
 }  // namespace pond

@@ -45,9 +45,8 @@ void FreeBoard::addPieces(const PieceRange& range) {
 }
 
 void FreeBoard::addDie() {
-    Group dice;
-    dice.add(scene_.element("shaizi"));
-    shaizi_.emplace(scene_, dice, Roll::Free);
+    Element& clip = scene_.element("shaizi");
+    clip.on(Gesture::Tap, [&die = shaizi_.emplace(scene_, clip)] { die.yao(); });
 }
 
 void FreeBoard::down(Element& piece) const {
@@ -55,7 +54,7 @@ void FreeBoard::down(Element& piece) const {
 }
 
 void FreeBoard::up(const PieceRange& range, Element& piece) {
-    released_ = &piece;
+    n_ = itemNumber(piece);
     if (range.releaseScale) piece.pose.setScale(*range.releaseScale);
     if (range.snaps) DropSnap{settings_.spots.test}.drop(piece, spots_);
 }
@@ -67,7 +66,7 @@ void FreeBoard::xuanzhuan(Element& piece, double step) const {
 
 void FreeBoard::xuanzhuan(const TurnButton& button) const {
     if (!button.trace.empty()) scene_.trace(std::string{button.trace});
-    if (released_) turn(*released_, button.step);
+    if (n_ > 0) turn(ranges_.front().drag.pieces()[n_], button.step);
 }
 
 void FreeBoard::fanhuiF() const {

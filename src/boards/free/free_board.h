@@ -33,8 +33,8 @@ private:
     const FreeSettings& settings_;
     Group spots_;
     std::vector<Range> ranges_;
-    Element* released_ = nullptr;  ///< The piece that was let go last. A reset does not forget it.
-    std::optional<Dice> shaizi_;
+    int n_ = 0;  ///< The number of the piece that was let go last. A reset does not forget it.
+    std::optional<Die> shaizi_;
     SceneChrome chrome_;
 };
 

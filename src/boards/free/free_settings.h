@@ -35,7 +35,7 @@ struct PieceRange {
     bool turns() const { return doubleTap == OnDoubleTap::Turn45 || doubleTap == OnDoubleTap::Turn90; }
 };
 
-/// `_rotation`, which turns the piece that was released last.
+/// `_rotation`, which turns the piece that was released last. Its board has a single range, from `a1`.
 struct TurnButton {
     double step = 0;
     ResetRotation reset = ResetRotation::Upright;

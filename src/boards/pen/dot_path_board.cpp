@@ -18,32 +18,40 @@ DotPathBoard::DotPathBoard(Scene& scene)
         tool_.pen().raise();
         chrome_.raiseSuccessor();
     });
-    chrome_.beforeNext([this] { tidy(); });
-    chrome_.onReset([this] {
-        tidy();
-        dots_[1].pointerEnabled = true;
-    });
+    chrome_.beforeNext([this] { tidyForNext(); });
+    chrome_.onReset([this] { restartF(); });
 }
 
 void DotPathBoard::aFun(Element& dot) {
     if (!tool_.isPen()) return;
     removFilter(dots_);
     creatFilter(dot);
-    const Point here = dot.pose.position;
-    if (itemNumber(dot) == 1) {
+    const int n = itemNumber(dot);
+    if (n == 1) {
         dot.pointerEnabled = false;
-        old_ = here;
+        old_ = dot.pose.position;
+        isBegin_ = true;
     }
-    if (!old_) return;
-    sp_.draw(*old_, here, pathLine);
-    old_ = here;
-    if (itemNumber(dot) == dotCount) old_.reset();
+    if (isBegin_) sp_.draw(old_, dot.pose.position, pathLine);
+    if (n == dotCount) isBegin_ = false;
+    old_ = dot.pose.position;
 }
 
-void DotPathBoard::tidy() {
+void DotPathBoard::restartF() {
+    wipe();
+    dots_[1].pointerEnabled = true;
+}
+
+/// The first dot stays used up: only a reset lets another path begin.
+void DotPathBoard::tidyForNext() {
+    tool_.pen().putBelow(sp_.element());
+    wipe();
+}
+
+void DotPathBoard::wipe() {
     removFilter(dots_);
     sp_.clear();
-    old_.reset();
+    isBegin_ = false;
     tool_.fangxia();
 }
 

@@ -15,15 +15,17 @@ public:
 
 private:
     void aFun(Element& dot);
-    void tidy();
+    void restartF();
+    void tidyForNext();
+    void wipe();
 
     Scene& scene_;
     PenTool tool_;
     Group dots_;
     DrawLayer sp_;
     SceneChrome chrome_;
-    /// Where the next line starts, while the path is open.
-    std::optional<Point> old_;
+    bool isBegin_ = false;  ///< The path is open.
+    Point old_;             ///< The dot tapped last, where the next line starts.
 };
 
 }  // namespace pond

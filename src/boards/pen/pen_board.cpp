@@ -17,9 +17,9 @@ PenBoard::PenBoard(Scene& scene, const PenSettings& settings)
 void PenBoard::addPenWork() {
     tool_.afterPickUp([this] { pickedUp(); });
     if (settings_.extras == PenExtras::TraceAndHush) tool_.afterTrayTap([this] { chrome_.hush(); });
-    if (settings_.palette) palette_.emplace(scene_, *settings_.palette, tool_);
+    if (settings_.swatches) swatches_.emplace(scene_, *settings_.swatches, tool_);
     if (settings_.regions) {
-        regions_.emplace(scene_, *settings_.regions, palette_ ? palette_->swatches().size() : 0);
+        regions_.emplace(scene_, *settings_.regions, swatches_ ? swatches_->group().size() : 0);
         regions_->group().on(Gesture::Tap, [this](Element& region) { regionTapped(region); });
     }
     if (settings_.strokes) addStrokes(*settings_.strokes);
@@ -36,22 +36,18 @@ void PenBoard::addStrokes(const StrokeSettings& settings) {
 
 void PenBoard::addOtherWork() {
     if (settings_.match) match_.emplace(scene_, *settings_.match);
-    if (const auto& sums = settings_.sums) {
-        const int tiles = sums_.emplace(scene_, *sums).tiles().size();
-        totalTiles_ = scene_.group(sums->tiles, tiles - sums->extraSlots + 1, tiles);
-        totalSlots_ = scene_.group("d", sums->rule.rows + 1, sums->rule.rows + sums->extraSlots);
-    }
+    if (settings_.sums) sums_.emplace(scene_, *settings_.sums);
     if (settings_.snapPieces > 0) {
         snapTargets_ = scene_.group("b", settings_.snapPieces);
         hideTargets(snapTargets_);
         snapPieces_.emplace(scene_, scene_.group("a", settings_.snapPieces),
                             [this](Element& piece) { DropSnap{}.drop(piece, snapTargets_); });
     }
-    if (settings_.dice > 0) dice_.emplace(scene_, scene_.group("c", settings_.dice), Roll::Locked);
+    if (settings_.dice > 0) dice_.emplace(scene_, scene_.group("c", settings_.dice));
 }
 
 void PenBoard::addJudge() {
-    if (settings_.cheer == Cheer::AfterRegionTap) cheering_.emplace(scene_, WhileShowing::Ignore);
+    if (settings_.cheer == Cheer::AfterRegionTap) feedback_.emplace(scene_, WhileShowing::Ignore);
     if (!settings_.reward.empty()) {
         xiang_ = &scene_.element(settings_.reward);
         scene_.needFrames(*xiang_, 2);
@@ -75,10 +71,16 @@ void PenBoard::pickedUp() {
 }
 
 void PenBoard::regionTapped(Element& region) {
-    if (tool_.isPen()) regions_->shangse(region, chosenColour());
-    if (!cheering_) return;
+    if (tool_.isPen() && (!swatches_ || swatches_->isSe())) regions_->shangse(region, chosenColour());
+    if (feedback_) cheerIfDone();
+}
+
+/// The verdict is traced even while the last one's animation keeps it from being shown.
+void PenBoard::cheerIfDone() {
     scene_.trace(regions_->frames());
-    if (panduan() && cheering_->makeWay()) cheering_->show(Verdict::Right);
+    if (!panduan()) return;
+    if (!feedback_->makeWay()) return scene_.trace("dui");
+    feedback_->show(Verdict::Right);
 }
 
 std::optional<LineStyle> PenBoard::ink() const {
@@ -90,7 +92,7 @@ std::optional<LineStyle> PenBoard::ink() const {
 
 bool PenBoard::panduan() const {
     if (match_ && !match_->solved()) return false;
-    if (sums_ && !(sums_->holds() && KindPairRule{}.holds(totalTiles_, totalSlots_))) return false;
+    if (sums_ && !sums_->panduan()) return false;
     return !regions_ || regions_->solved();
 }
 
@@ -119,13 +121,10 @@ void PenBoard::tidyForNext() {
 
 void PenBoard::audit() {
     tool_.audit();
-    if (palette_) auditReach(scene_, palette_->swatches());
+    if (swatches_) auditReach(scene_, swatches_->group());
     if (regions_) regions_->audit();
     if (match_) match_->audit();
-    if (sums_) {
-        sums_->audit();
-        auditSymbols(scene_, totalSlots_, "mc", std::vector(totalSlots_.size(), settings_.sums->rule.total));
-    }
+    if (sums_) sums_->audit();
     if (snapPieces_) auditLayout(scene_, snapPieces_->pieces(), snapTargets_, DropSnap{});
 }
 

@@ -20,7 +20,8 @@ private:
 
     void pickedUp();
     void regionTapped(Element& region);
-    int chosenColour() const { return palette_ ? palette_->chosen() : 0; }
+    void cheerIfDone();
+    int chosenColour() const { return swatches_ ? swatches_->chosen() : 0; }
     std::optional<LineStyle> ink() const;
     bool panduan() const;
 
@@ -33,19 +34,17 @@ private:
     SceneChrome chrome_;
     PenTool tool_;
 
-    std::optional<Palette> palette_;
-    std::optional<Regions> regions_;
+    std::optional<ColourSwatches> swatches_;
+    std::optional<ColourRegions> regions_;
     std::optional<PenStroke> strokes_;
     std::optional<KindMatchPart> match_;
-    std::optional<SumPairsPart> sums_;
-    Group totalTiles_;
-    Group totalSlots_;
+    std::optional<SumToNinePart> sums_;
     std::optional<DragPieces> snapPieces_;
     Group snapTargets_;
-    std::optional<Dice> dice_;
+    std::optional<LockedDice> dice_;
 
     std::optional<CheckButton> jiangli_;
-    std::optional<FeedbackPlayer> cheering_;
+    std::optional<FeedbackPlayer> feedback_;
     Element* xiang_ = nullptr;
 };
 

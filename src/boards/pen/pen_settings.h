@@ -2,10 +2,10 @@
 #pragma once
 
 #include "boards/drag/kind_match_part.h"
-#include "boards/pen/palette.h"
+#include "boards/pen/colour_regions.h"
+#include "boards/pen/colour_swatches.h"
 #include "boards/pen/pen_stroke.h"
-#include "boards/pen/regions.h"
-#include "boards/rules/sum_pairs_part.h"
+#include "boards/pen/sum_to_nine_part.h"
 #include "frame/check_button.h"
 #include "frame/scene_chrome.h"
 
@@ -50,11 +50,10 @@ struct PenSettings {
     Stacking stacking = Stacking::AsPlaced;
     PenExtras extras = PenExtras::None;
 
-    std::optional<PaletteSettings> palette;
+    std::optional<SwatchSettings> swatches;
     std::optional<RegionSettings> regions;  ///< The first pen colours them.
     std::optional<StrokeSettings> strokes;
     std::optional<KindMatchSettings> match;
-    /// Its last tiles show the total, and one of them must touch one of the extra slots.
     std::optional<SumPairsSettings> sums;
     int snapPieces = 0;  ///< Pieces `a` that snap onto as many hidden targets `b`, and are not judged.
     int dice = 0;        ///< Group `c`.

@@ -8,7 +8,7 @@ PenTool::PenTool(Scene& scene, const PenSetup& setup) : scene_(scene), setup_(se
     for (const std::string_view name : setup.pens) {
         Element& pen = scene.element(name);
         pens_.add(pen);
-        starts_.push_back(pen.pose.position);
+        p_.push_back(pen.pose.position);
         pen.on(Gesture::Tap, [this, number = pens_.size()] { penchange(number); });
     }
     for (const std::string_view name : setup.trays) trays_.add(scene.element(name));
@@ -20,29 +20,29 @@ PenTool::PenTool(Scene& scene, const PenSetup& setup) : scene_(scene), setup_(se
 
 /// A held pen takes no presses, so that a finger reaches what lies under it.
 void PenTool::penchange(int number) {
-    if (inHand_ != 0 && setup_.onSwap == PenRest::AtStart) sendToStart(inHand_);
-    inHand_ = number;
+    rest(setup_.onPickUp);
+    penNum_ = number;
     for (Element& each : pens_) each.pointerEnabled = &each != &pen(number);
     if (!follow_.running()) follow_ = scene_.scope().on(Trigger::Tick, [this] { gensui(); });
     if (afterPickUp_) afterPickUp_();
 }
 
 void PenTool::gensui() const {
-    pen(inHand_).pose.position = scene_.stage().pointer().position();
+    pen(penNum_).pose.position = scene_.stage().pointer().position();
 }
 
 void PenTool::fangxia() {
-    if (inHand_ == 0) return;
+    if (penNum_ == 0) return;
     gensui();  // A quick finger is on the tray and off again between two ticks.
-    pen(inHand_).pointerEnabled = true;
-    inHand_ = 0;
+    pen(penNum_).pointerEnabled = true;
+    penNum_ = 0;
     follow_.stop();
-    if (setup_.onPutDown == PenRest::InPlace) return;
-    for (int number = 1; number <= pens_.size(); ++number) sendToStart(number);
+    rest(setup_.onPutDown);
 }
 
-void PenTool::sendToStart(int number) const {
-    pen(number).pose.position = starts_[number - 1];
+void PenTool::rest(PenRest where) const {
+    if (where == PenRest::InPlace) return;
+    for (int number = 1; number <= pens_.size(); ++number) pen(number).pose.position = p_[number - 1];
 }
 
 void PenTool::audit() const {

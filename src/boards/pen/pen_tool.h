@@ -5,13 +5,13 @@
 
 namespace pond {
 
-/// Where a pen goes when the other one is picked up, or when a tray is tapped.
+/// Where the pens go when one of them is picked up, or when a tray is tapped.
 enum class PenRest { AtStart, InPlace };
 
 struct PenSetup {
     std::vector<std::string_view> pens{"pen"};
     std::vector<std::string_view> trays{"kuang"};
-    PenRest onSwap = PenRest::AtStart;
+    PenRest onPickUp = PenRest::InPlace;  ///< The pen in hand follows from the next tick.
     PenRest onPutDown = PenRest::AtStart;
 };
 
@@ -27,8 +27,8 @@ public:
     void afterTrayTap(Step step) { afterTrayTap_ = std::move(step); }
 
     /// The number of the pen in hand, from 1; 0 while all rest.
-    int inHand() const { return inHand_; }
-    bool isPen(int number = 1) const { return inHand_ == number; }
+    int inHand() const { return penNum_; }
+    bool isPen(int number = 1) const { return penNum_ == number; }
     Element& pen(int number = 1) const { return pens_[number]; }
 
     /// Puts the pen down.
@@ -40,15 +40,15 @@ public:
 private:
     void penchange(int number);
     void gensui() const;
-    void sendToStart(int number) const;
+    void rest(PenRest where) const;
     void auditStacking(const Element& pen) const;
 
     Scene& scene_;
     PenSetup setup_;
     Group pens_;
     Group trays_;
-    std::vector<Point> starts_;
-    int inHand_ = 0;
+    std::vector<Point> p_;  ///< Where each pen starts.
+    int penNum_ = 0;
     Handle follow_;
     Step afterPickUp_;
     Step afterTrayTap_;

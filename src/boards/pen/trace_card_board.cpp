@@ -23,34 +23,39 @@ TraceCardBoard::TraceCardBoard(Scene& scene)
         card.close.on(Gesture::Tap, [this] { fuwei(); });
         card.close.visible = false;
     }
-    chrome_.onReset([this] {
-        shut();
-        tool_.fangxia();
-    });
+    chrome_.onReset([this] { fanhuiF(); });
 }
 
 std::optional<LineStyle> TraceCardBoard::ink() const {
-    return tool_.isPen() && open_ ? std::optional{traceLine} : std::nullopt;
+    return tool_.isPen() && !isClose() ? std::optional{traceLine} : std::nullopt;
 }
 
 void TraceCardBoard::aFun(const Card& card) {
-    if (open_) return;
+    if (!isClose()) return;
     open_ = &card;
     card.clip.pose.setScale(openScale);
     card.clip.pose.position = stageBox.centre();
-    card.clip.raise();
-    card.clip.setIndex(tool_.pen().index());
+    card.clip.putBelow(tool_.pen());
     card.close.visible = true;
-    scene_.trace("false");
+    traceIsClose();
 }
 
 void TraceCardBoard::fuwei() {
     shut();
-    scene_.trace("true");
+    traceIsClose();
+}
+
+void TraceCardBoard::fanhuiF() {
+    shut();
+    tool_.fangxia();
+}
+
+void TraceCardBoard::traceIsClose() const {
+    scene_.trace(isClose() ? "true" : "false");
 }
 
 void TraceCardBoard::shut() {
-    if (!open_) return;
+    if (isClose()) return;
     open_->clip.pose.setScale(1);
     open_->clip.pose.position = open_->home;
     open_->close.visible = false;

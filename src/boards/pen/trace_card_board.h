@@ -23,7 +23,10 @@ private:
 
     void aFun(const Card& card);
     void fuwei();
+    void fanhuiF();
     void shut();
+    bool isClose() const { return !open_; }
+    void traceIsClose() const;
     std::optional<LineStyle> ink() const;
 
     Scene& scene_;

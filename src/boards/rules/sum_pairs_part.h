@@ -26,7 +26,8 @@ public:
 
     const Group& tiles() const { return tiles_.pieces(); }
 
-    bool holds() const { return settings_.rule.holds(tiles(), d_, c_); }
+    SumPairsRule::Findings findings() const { return settings_.rule.examine(tiles(), d_, c_); }
+    bool holds() const { return findings().all(); }
     void reset() const { tiles_.sendHome(); }
     void audit() const;
 

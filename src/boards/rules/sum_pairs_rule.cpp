@@ -42,11 +42,12 @@ bool jiance2(const Column& dArr, const std::map<int, std::set<int>>& fixedKinds)
 
 }  // namespace
 
-bool SumPairsRule::holds(const Group& tiles, const Group& d, const Group& c) const {
+SumPairsRule::Findings SumPairsRule::examine(const Group& tiles, const Group& d, const Group& c) const {
     const auto dArr = collect(*this, tiles, d);
     const auto cArr = collect(*this, tiles, c);
-    return dArr && cArr && jisuan(*dArr, *cArr, total) && jiansuo(*dArr, exemptKind) &&
-           jiansuo(*cArr, exemptKind) && jiance2(*dArr, fixedKinds);
+    return {.rows = dArr && cArr && jisuan(*dArr, *cArr, total),
+            .columnD = dArr && jiansuo(*dArr, exemptKind) && jiance2(*dArr, fixedKinds),
+            .columnC = cArr && jiansuo(*cArr, exemptKind)};
 }
 
 }  // namespace pond

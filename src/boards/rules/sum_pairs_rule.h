@@ -15,6 +15,15 @@ enum class Collection {
 };
 
 struct SumPairsRule {
+    /// A column that is not filled as the way of collecting asks fails, and the rows with it.
+    struct Findings {
+        bool rows = false;
+        bool columnD = false;
+        bool columnC = false;
+
+        bool all() const { return rows && columnD && columnC; }
+    };
+
     int rows = 0;
     int total = 0;
     Collection collection = Collection::CollectBySlot;
@@ -24,7 +33,7 @@ struct SumPairsRule {
     std::map<int, std::set<int>> fixedKinds;
 
     /// A tile lies on a slot when the slot's box holds its point. Slots beyond the last row are not read.
-    bool holds(const Group& tiles, const Group& d, const Group& c) const;
+    Findings examine(const Group& tiles, const Group& d, const Group& c) const;
 };
 
 }  // namespace pond

@@ -45,7 +45,7 @@ void twoPartClip(Scene& scene) {
     b1.timeline.stop();
     stopOn(b1.timeline, firstPartEnd);
     stopOn(b1.timeline, secondPartEnd);
-    b1.timeline.onFrame(captionEnd, [&c1 = scene.element("c1")] { c1.visible = false; });
+    b1.timeline.onFrame(captionEnd, [&c1 = scene.element("c1")] { c1.setVisible(false); });
 }
 
 }  // namespace pond

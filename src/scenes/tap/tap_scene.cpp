@@ -10,11 +10,15 @@ TapScene::TapScene(Scene& scene, const TapSettings& settings)
       gate_(settings.gate.empty() ? nullptr : &scene.element(settings.gate)),
       chrome_(scene, {.onNext = settings.onNext}),
       effects_(scene, chrome_),
-      pieces_(scene, elementsOf(scene, settings.draggable, 0)) {
+      pieces_(scene, elementsOf(scene, settings.draggable, 0)),
+      onReset_(effects_.bind(settings.reset)),
+      onNext_(effects_.bind(settings.next)) {
     scene.timeline().stop();
     if (settings.script) settings.script(scene);
-    for (Element& item : scene.group("a", settings.items)) wireItem(item);
-    wireChrome();
+    for (int n = 1; n <= settings.items; ++n) onItem_.push_back(effects_.bind(stepsOf(n), n));
+    scene.group("a", settings.items).on(Gesture::Tap, [this](Element& item) { aFun(itemNumber(item)); });
+    if (!settings.reset.empty()) chrome_.onReset([this] { fanhuiF(); });
+    chrome_.beforeNext([this] { tidyForNext(); });
     effects_.bind(settings.start)();
     if (settings.life == TapSettings::Life::Ambience) ambience_.emplace(scene).qingwa();
     if (settings.life == TapSettings::Life::Drifting) drift_.emplace(scene);
@@ -31,27 +35,19 @@ TapEffects TapScene::stepsOf(int n) const {
     return steps;
 }
 
-void TapScene::wireItem(Element& item) {
-    const int n = itemNumber(item);
-    item.on(Gesture::Tap, [this, n, aFun = effects_.bind(stepsOf(n), n)] {
-        if (takesTap(n)) aFun();
-    });
+void TapScene::aFun(int n) const {
+    if (effects_.locked(n) || (gate_ && gate_->timeline.currentFrame() != 2)) return;
+    onItem_[n - 1]();
 }
 
-bool TapScene::takesTap(int n) const {
-    return !effects_.locked(n) && (!gate_ || gate_->timeline.currentFrame() == 2);
+void TapScene::fanhuiF() {
+    effects_.unlockItems();
+    onReset_();
 }
 
-void TapScene::wireChrome() {
-    chrome_.beforeNext([this, tidy = effects_.bind(settings_.next)] {
-        tidy();
-        if (ambience_) ambience_->stop();
-    });
-    if (settings_.reset.empty()) return;
-    chrome_.onReset([this, restore = effects_.bind(settings_.reset)] {
-        effects_.unlockItems();
-        restore();
-    });
+void TapScene::tidyForNext() const {
+    onNext_();
+    if (ambience_) ambience_->stop();
 }
 
 void TapScene::audit() {

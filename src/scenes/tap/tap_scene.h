@@ -41,9 +41,9 @@ public:
 
 private:
     TapEffects stepsOf(int n) const;
-    void wireItem(Element& item);
-    void wireChrome();
-    bool takesTap(int n) const;
+    void aFun(int n) const;
+    void fanhuiF();
+    void tidyForNext() const;
 
     Scene& scene_;
     const TapSettings& settings_;
@@ -51,6 +51,9 @@ private:
     SceneChrome chrome_;
     EffectBinder effects_;
     DragPieces pieces_;
+    std::vector<EffectBinder::Action> onItem_;
+    EffectBinder::Action onReset_;
+    EffectBinder::Action onNext_;
     std::optional<AmbientLoop> ambience_;
     std::optional<Drift> drift_;
 };

@@ -8,27 +8,29 @@ namespace pond {
 /// When a tap on a swatch changes the pen's look. Picking the pen up never does.
 enum class PenLook { WhileHeld, EveryTap };
 
-struct PaletteSettings {
+struct SwatchSettings {
     std::string_view letters;
     int count = 0;
     PenLook look = PenLook::WhileHeld;
     int penOffset = 0;  ///< The pen shows colour k on frame k plus this.
 };
 
-class Palette {
+class ColourSwatches {
 public:
-    Palette(Scene& scene, const PaletteSettings& settings, const PenTool& tool);
-    Palette(const Palette&) = delete;
-    Palette& operator=(const Palette&) = delete;
+    ColourSwatches(Scene& scene, const SwatchSettings& settings, const PenTool& tool);
+    ColourSwatches(const ColourSwatches&) = delete;
+    ColourSwatches& operator=(const ColourSwatches&) = delete;
 
-    /// The number of the swatch tapped last; 0 before the first tap.
+    /// True once a colour has been chosen.
+    bool isSe() const { return seNum_ != 0; }
+    /// The number of the swatch tapped last.
     int chosen() const { return seNum_; }
-    const Group& swatches() const { return swatches_; }
+    const Group& group() const { return swatches_; }
 
 private:
     void xuanse(int colour);
 
-    PaletteSettings settings_;
+    SwatchSettings settings_;
     const PenTool& tool_;
     Group swatches_;
     int seNum_ = 0;

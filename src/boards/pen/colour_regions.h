@@ -22,14 +22,14 @@ struct RegionSettings {
     std::optional<RegionJudge> judge;
 };
 
-class Regions {
+class ColourRegions {
 public:
     /// `colours` is the number of swatches on the board.
-    Regions(Scene& scene, const RegionSettings& settings, int colours);
+    ColourRegions(Scene& scene, const RegionSettings& settings, int colours);
 
     const Group& group() const { return regions_; }
 
-    /// Colour 0, before any is chosen, is the start look.
+    /// Marks take no notice of `colour`.
     void shangse(Element& region, int colour) const;
     void reset() const;
     /// Regions that have no judge are always right.

@@ -1,10 +1,10 @@
-#include "boards/pen/regions.h"
+#include "boards/pen/colour_regions.h"
 
 #include "frame/reach_audit.h"
 
 namespace pond {
 
-Regions::Regions(Scene& scene, const RegionSettings& settings, int colours)
+ColourRegions::ColourRegions(Scene& scene, const RegionSettings& settings, int colours)
     : scene_(scene),
       settings_(settings),
       colours_(colours),
@@ -13,13 +13,13 @@ Regions::Regions(Scene& scene, const RegionSettings& settings, int colours)
     reset();
 }
 
-int Regions::framesNeeded() const {
+int ColourRegions::framesNeeded() const {
     if (settings_.tap == TapRule::Colour) return colours_;
     if (settings_.tap == TapRule::ColourAfterStart) return colours_ + 1;
     return settings_.tap == TapRule::Reveal ? 1 : 2;
 }
 
-void Regions::shangse(Element& region, int colour) const {
+void ColourRegions::shangse(Element& region, int colour) const {
     Timeline& looks = region.timeline;
     switch (settings_.tap) {
         case TapRule::Colour:
@@ -35,7 +35,7 @@ void Regions::shangse(Element& region, int colour) const {
     }
 }
 
-void Regions::reset() const {
+void ColourRegions::reset() const {
     for (Element& region : regions_) {
         if (settings_.tap == TapRule::Reveal) {
             region.pose.alpha = 0;
@@ -45,12 +45,12 @@ void Regions::reset() const {
     }
 }
 
-bool Regions::solved() const {
+bool ColourRegions::solved() const {
     if (!settings_.judge) return true;
     return std::visit([this](const auto& judge) { return judge.holds(regions_); }, *settings_.judge);
 }
 
-std::string Regions::frames() const {
+std::string ColourRegions::frames() const {
     std::string line;
     for (const Element& region : regions_) {
         line += (line.empty() ? "" : " ") + std::to_string(region.timeline.currentFrame());
@@ -58,7 +58,7 @@ std::string Regions::frames() const {
     return line;
 }
 
-void Regions::audit() const {
+void ColourRegions::audit() const {
     auditReach(scene_, regions_);
     if (!settings_.judge || !std::holds_alternative<LabelJudge>(*settings_.judge)) return;
     for (const Element& region : regions_) auditLabels(region);
@@ -66,7 +66,7 @@ void Regions::audit() const {
         scene_.fault(regions_[1], "the untouched board passes: frame 1 of every region reads \"dui\"");
 }
 
-void Regions::auditLabels(const Element& region) const {
+void ColourRegions::auditLabels(const Element& region) const {
     const Timeline& looks = region.timeline;
     const int reached = settings_.tap == TapRule::StepForward ? looks.totalFrames() : framesNeeded();
     bool canBeRight = false;
