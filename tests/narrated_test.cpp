@@ -70,21 +70,33 @@ TEST_F(Narrated, CloudsWrapWithoutShowingAtTheBound) {
     for (const auto& [name, from, to] : cases) EXPECT_EQ(element(name).pose.position.x, to) << name;
 }
 
+TEST_F(Narrated, AClipKeepsQuietUnderTheSuccessorAndSpeaksAgainAfterIt) {
+    open(18, "game3");
+    play("1s _next");
+    EXPECT_THAT(top().opener()->playing(), IsEmpty());
+    EXPECT_THAT(heard("12s"), IsEmpty());
+    play("_prev");
+    EXPECT_THAT(heard("6s"), Not(IsEmpty()));
+}
+
 TEST_F(Narrated, PagerSwapsFreshPagesUnderItsOwnIntro) {
-    writeBoard(7, "baobao", "");
-    // Pages have no behaviour in common, so the test watches what the host asks for.
-    open(7, "baobao");
-    std::vector<std::string> asked;
-    player.app().tree().load = [&](const std::string& path) -> SceneContent {
-        asked.push_back(path);
-        throw Unloadable{Fault{}};
-    };
-    play("_next");
+    open(26, "baobao");
+    const Point home = element("a5").pose.position;
+    play("a5>b1 1s yindao");
+    EXPECT_THAT(sounding(), ElementsAre("s_b", "s_b1"));
+    EXPECT_THAT(heard("_prev"), ElementsAre("s_dj"));
+    EXPECT_EQ(top().name(), "baobao1");
+    EXPECT_EQ(element("a5").pose.position, home);
+
+    play("jiangli _next");
+    EXPECT_EQ(top().name(), "baobao2");
     EXPECT_FALSE(element("_next").visible);
-    play("_prev _prev");
+    EXPECT_THAT(sounding(), ElementsAre("s_b"));
+    play("_prev");
+    EXPECT_EQ(top().name(), "baobao1");
     EXPECT_TRUE(element("_next").visible);
-    EXPECT_THAT(asked, ElementsAre(pathOf(7, "baobao2"), pathOf(7, "baobao1"), pathOf(7, "baobao1")));
-    EXPECT_THAT(sounding(), Contains("s_b"));
+    play("back");
+    EXPECT_EQ(top().name(), "caidan");
 }
 
 TEST_F(Narrated, RevealBoardWantsEveryPairAndChecksOnceUntilReset) {

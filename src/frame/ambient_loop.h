@@ -21,12 +21,14 @@ public:
     AmbientLoop& operator=(const AmbientLoop&) = delete;
 
     /// Starts the loop, which must not be sounding already.
-    void qingwa() {
-        sc1_ = scene_.play(qw_, [this] { qingwa(); });
-    }
+    void qingwa() { chongbo(); }
     void stop() const { sc1_.stop(); }
 
 private:
+    void chongbo() {
+        sc1_ = scene_.play(qw_, [this] { chongbo(); });
+    }
+
     Scene& scene_;
     const Sound& qw_;
     Channel sc1_;

@@ -48,10 +48,7 @@ void FeedbackPlayer::finish() {
 FeedbackScene::FeedbackScene(Scene& scene) {
     if (!scene.timeline().playing()) scene.fault(scene.root(), "a feedback animation must play by itself");
     if (Element* wrong = scene.root().find("wrong")) {
-        wrong->timeline.onFrame(lastFrameOfWrong, [wrong] {
-            wrong->timeline.stop();
-            wrong->visible = false;
-        });
+        wrong->timeline.onFrame(lastFrameOfWrong, [&scene, wrong] { scene.stage().discard(*wrong); });
     }
 }
 

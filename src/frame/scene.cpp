@@ -1,5 +1,7 @@
 #include "frame/scene.h"
 
+#include <utility>
+
 #include "frame/scene_slot.h"
 
 namespace pond {
@@ -88,7 +90,12 @@ std::vector<const Sound*> Scene::playing() const {
     return sounds;
 }
 
-void Scene::trace(std::string line) const {
+void Scene::hushClips(std::function<bool()> quiet) {
+    clipVoice_.second.stop();
+    clipsQuiet_ = std::move(quiet);
+}
+
+void Scene::trace(std::string line) {
     notify(Notice::Kind::Trace, std::move(line));
 }
 
@@ -99,13 +106,27 @@ void Scene::close() const {
 void Scene::wire(const Cue& cue) {
     Element* clip = cue.clip;
     clip->timeline.onFrame(cue.frame, [this, clip, &sound = content_.sounds.at(cue.sound)] {
-        if (!sound.text.empty()) clipVoice_.second.stop();
-        const Channel channel = play(sound);
-        if (!sound.text.empty()) clipVoice_ = {clip, channel};
+        if (sound.text.empty()) {
+            play(sound);
+        } else {
+            speak(*clip, sound);
+        }
     });
     clip->timeline.onInterrupt([this, clip] {
         if (clipVoice_.first == clip) clipVoice_.second.stop();
     });
+}
+
+void Scene::speak(const Element& clip, const Sound& line) {
+    if (clipsQuiet_()) return;
+    clipVoice_.second.stop();
+    clipVoice_ = {&clip, play(line)};
+}
+
+void Scene::announce() {
+    announced_ = true;
+    notify(Notice::Kind::Loaded);
+    for (const Notice& notice : std::exchange(untold_, {})) stage().platform().notify(notice);
 }
 
 void Scene::unload() {
@@ -114,8 +135,9 @@ void Scene::unload() {
     stage().discard(root_);
 }
 
-void Scene::notify(Notice::Kind kind, std::string text) const {
-    stage().platform().notify({kind, path_, std::move(text)});
+void Scene::notify(Notice::Kind kind, std::string text) {
+    const Notice notice{kind, path_, std::move(text)};
+    announced_ ? stage().platform().notify(notice) : untold_.push_back(notice);
 }
 
 }  // namespace pond

@@ -67,9 +67,11 @@ public:
     Channel play(const Sound& sound, Scope::Action onComplete = nullptr);
     /// The sounds of this scene that can be heard now.
     std::vector<const Sound*> playing() const;
+    /// Cuts short the line a clip is speaking. Clips leave out their lines whenever `quiet` says so.
+    void hushClips(std::function<bool()> quiet);
     /// The click. It belongs to the home scene, so it sounds even once this scene has closed.
     void DJ() const { tree_.click(); }
-    void trace(std::string line) const;
+    void trace(std::string line);
     double random() const { return stage().platform().random(); }
     /// Closes the slot that holds this scene. The handler that calls this may go on to its end.
     void close() const;
@@ -78,8 +80,10 @@ private:
     friend class SceneSlot;
 
     void wire(const Cue& cue);
+    void speak(const Element& clip, const Sound& line);
+    void announce();
     void unload();
-    void notify(Notice::Kind kind, std::string text = {}) const;
+    void notify(Notice::Kind kind, std::string text = {});
 
     SceneTree& tree_;
     SceneSlot& holder_;
@@ -91,6 +95,10 @@ private:
     std::vector<std::pair<const Sound*, Channel>> started_;
     /// The line a clip is speaking. Clips do not talk over one another.
     std::pair<const Element*, Channel> clipVoice_;
+    std::function<bool()> clipsQuiet_ = [] { return false; };
+    /// What set-up did is told only after the scene's arrival, and never of a scene that is turned away.
+    std::vector<Notice> untold_;
+    bool announced_ = false;
     std::vector<Fault> faults_;
     Element standIns_;
     std::unique_ptr<Behaviour> behaviour_;

@@ -45,7 +45,7 @@ void SceneSlot::receive(const std::string& path) {
     } catch (const Unloadable&) {
         return;  // The child is told nothing; authors have scenetool.
     }
-    if (scene_->faults().empty()) return scene_->notify(Notice::Kind::Loaded);
+    if (scene_->faults().empty()) return scene_->announce();
     scene_->unload();
     scene_.reset();
 }

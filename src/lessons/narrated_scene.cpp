@@ -18,6 +18,9 @@ NarratedScene::NarratedScene(Scene& scene, const NarratedSettings& settings)
     : scene_(scene), settings_(settings), chrome_(scene, chromeOf(settings)) {
     scene.timeline().stop();
     if (settings.form == Form::Game1) chrome_.onReset(nullptr);
+    if (settings.form == Form::Later) {
+        chrome_.beforeNext([this] { scene_.hushClips([this] { return chrome_.covered(); }); });
+    }
     if (settings.form == Form::Animated) setUpFilm(settings.filmEnd);
     setUpExtra(settings.extra);
 }
@@ -58,7 +61,8 @@ void NarratedScene::setUpReplayedClip(Element& mc) {
 
 void NarratedScene::setUpGuideEndClip(Element& mc) {
     scene_.needLabel(mc, "f1");
-    chrome_.afterGuide([&mc] { mc.timeline.gotoAndPlay("f1"); });
+    const auto over = [&mc] { mc.timeline.gotoAndPlay("f1"); };
+    chrome_.afterGuide(over);
     chrome_.onReset([&mc] { mc.timeline.gotoAndStop(1); });
 }
 

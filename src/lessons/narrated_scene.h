@@ -11,7 +11,7 @@ struct NarratedSettings {
     enum class Form {
         Story,
         Game1,     ///< Its reset only clicks.
-        Later,     ///< Inside a game chain.
+        Later,     ///< Inside a game chain. Its clips do not speak under its successor.
         ChainEnd,  ///< A `game3` with no `game4` after it.
         Animated,  ///< A `game1` whose own timeline is a film, which starts when the intro ends.
     };

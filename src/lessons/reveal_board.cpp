@@ -11,11 +11,8 @@ using Form = RevealSettings::Form;
 constexpr int smallestSpot = 90;
 
 Group spotsOf(Scene& scene, const RevealSettings& settings) {
-    Group spots = scene.group("a", settings.marks);
-    if (settings.form == Form::Pair) {
-        for (Element& partner : scene.group("b", settings.marks)) spots.add(partner);
-    }
-    return spots;
+    const Group marks = scene.group("a", settings.marks);
+    return settings.form == Form::Pair ? marks + scene.group("b", settings.marks) : marks;
 }
 
 }  // namespace
@@ -25,13 +22,10 @@ RevealBoard::RevealBoard(Scene& scene, const RevealSettings& settings)
       form_(settings.form),
       spots_(spotsOf(scene, settings)),
       chrome_(scene),
-      check_(scene, {.policy = CheckPolicy::ResetOnly}, [this] { return panduan(); }) {
+      jiangli_(scene, {.policy = CheckPolicy::ResetOnly}, [this] { return panduan(); }) {
     hideAll();
     spots_.on(Gesture::Tap, [this](const Element& spot) { aFun(itemNumber(spot)); });
-    chrome_.onReset([this] {
-        check_.reset();
-        hideAll();
-    });
+    chrome_.onReset([this] { fanhuiF(); });
 }
 
 void RevealBoard::aFun(int n) const {
@@ -43,6 +37,11 @@ void RevealBoard::aFun(int n) const {
 
 bool RevealBoard::panduan() const {
     return std::ranges::all_of(spots_, [](const Element& spot) { return spot.pose.alpha == 1; });
+}
+
+void RevealBoard::fanhuiF() {
+    jiangli_.reset();
+    hideAll();
 }
 
 void RevealBoard::hideAll() const {

@@ -27,13 +27,14 @@ public:
 private:
     void aFun(int n) const;
     bool panduan() const;
+    void fanhuiF();
     void hideAll() const;
 
     Scene& scene_;
     RevealSettings::Form form_;
     Group spots_;  ///< The marks, then their partners.
     SceneChrome chrome_;
-    CheckButton check_;
+    CheckButton jiangli_;
 };
 
 }  // namespace pond

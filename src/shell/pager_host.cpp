@@ -4,19 +4,21 @@ namespace pond {
 
 PagerHost::PagerHost(Scene& scene)
     : scene_(scene), next_(scene.element("_next")), chrome_(scene, {.guide = ""}), ld_(scene) {
-    show(Page::First);
-    next_.on(Gesture::Tap, [this] { turnTo(Page::Second); });
-    scene.onTap("_prev", [this] { turnTo(Page::First); });
+    ld_.open(scene.sibling("baobao1"));
+    next_.on(Gesture::Tap, [this] { nextF(); });
+    scene.onTap("_prev", [this] { prevF(); });
 }
 
-void PagerHost::turnTo(Page page) {
-    show(page);
+void PagerHost::nextF() {
+    ld_.open(scene_.sibling("baobao2"));
+    next_.visible = false;
     scene_.DJ();
 }
 
-void PagerHost::show(Page page) {
-    ld_.open(scene_.sibling(page == Page::First ? "baobao1" : "baobao2"));
-    next_.visible = page == Page::First;
+void PagerHost::prevF() {
+    ld_.open(scene_.sibling("baobao1"));
+    next_.visible = true;
+    scene_.DJ();
 }
 
 }  // namespace pond

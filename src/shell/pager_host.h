@@ -10,10 +10,8 @@ public:
     explicit PagerHost(Scene& scene);
 
 private:
-    enum class Page { First, Second };
-
-    void turnTo(Page page);
-    void show(Page page);
+    void nextF();
+    void prevF();
 
     Scene& scene_;
     Element& next_;

@@ -3,35 +3,44 @@
 namespace pond {
 
 Launcher::Launcher(Scene& scene) : ld_(scene) {
-    scene.scope().after(2000ms, [this] { ld_.open("main"); });
+    scene.scope().after(2000ms, [this] { yichu(); });
 }
 
-Home::Home(Scene& scene) : ld_(scene) {
+Home::Home(Scene& scene) : scene_(scene), ld_(scene) {
     const Sound& dj = scene.sound("s_dj");
     ld_.open("menu1");
-    scene.group("a", 2).on(Gesture::Tap, [this, &scene](const Element& tab) {
-        scene.DJ();
-        ld_.open("menu" + std::to_string(itemNumber(tab)));
-    });
-    scene.onTap("back", [&scene] { scene.stage().platform().notify({Notice::Kind::Exit}); });
+    scene.group("a", 2).on(Gesture::Tap, [this](const Element& tab) { aFun(tab); });
+    scene.onTap("back", [this] { tuichu(); });
     if (scene.faults().empty()) scene.tree().click = [&scene, &dj] { scene.play(dj); };
 }
 
-LessonPicker::LessonPicker(Scene& scene, int page) : ld_(scene) {
+void Home::aFun(const Element& tab) {
+    scene_.DJ();
+    ld_.open("menu" + std::to_string(itemNumber(tab)));
+}
+
+void Home::tuichu() const {
+    scene_.stage().platform().notify({Notice::Kind::Exit});
+}
+
+LessonPicker::LessonPicker(Scene& scene, int page) : scene_(scene), ld_(scene) {
     const Group buttons = scene.group("a", (page - 1) * lessonsOnPage + 1, page * lessonsOnPage);
-    buttons.on(Gesture::Tap, [this, &scene](const Element& button) {
-        scene.DJ();
-        ld_.open(lessonPath(itemNumber(button), "caidan"));
-    });
+    buttons.on(Gesture::Tap, [this](const Element& button) { lessF(button); });
+}
+
+void LessonPicker::lessF(const Element& button) {
+    scene_.DJ();
+    ld_.open(lessonPath(itemNumber(button), "caidan"));
 }
 
 std::string lessonPath(int folder, std::string_view scene) {
     return "Menu4/lession" + std::to_string(folder) + "/" + std::string{scene};
 }
 
-LessonMenu::LessonMenu(Scene& scene, Back back) : scene_(scene), mb_(scene.sound("s_mb")), ld_(scene) {
-    scene.scope().after(1000ms, [this, &bt = scene.sound("s_bt")] { sc_ = scene_.play(bt); });
-    scene.scope().on(xiezai, [this] { ld_.close(); });
+LessonMenu::LessonMenu(Scene& scene, Back back)
+    : scene_(scene), bt_(scene.sound("s_bt")), mb_(scene.sound("s_mb")), ld_(scene) {
+    scene.scope().after(1000ms, [this] { bf(); });
+    scene.scope().on(xiezai, [this] { xiezaiF(); });
     scene.onTap("mubiao", [this] { mubiaoF(); });
     scene.onTap("back", [this, back] { out(back); });
     scene.group("a", entries.size()).on(Gesture::Tap, [this](const Element& entry) { Choice_menu(entry); });

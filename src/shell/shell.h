@@ -13,6 +13,8 @@ public:
     explicit Launcher(Scene& scene);
 
 private:
+    void yichu() { ld_.open("main"); }
+
     SceneSlot ld_;
 };
 
@@ -22,6 +24,10 @@ public:
     explicit Home(Scene& scene);
 
 private:
+    void aFun(const Element& tab);
+    void tuichu() const;
+
+    Scene& scene_;
     SceneSlot ld_;
 };
 
@@ -33,6 +39,9 @@ public:
     LessonPicker(Scene& scene, int page);
 
 private:
+    void lessF(const Element& button);
+
+    Scene& scene_;
     SceneSlot ld_;
 };
 
@@ -49,11 +58,14 @@ public:
     LessonMenu(Scene& scene, Back back);
 
 private:
+    void bf() { sc_ = scene_.play(bt_); }
     void mubiaoF();
     void Choice_menu(const Element& entry);
+    void xiezaiF() { ld_.close(); }
     void out(Back back) const;
 
     Scene& scene_;
+    const Sound& bt_;
     const Sound& mb_;
     Channel sc_;
     SceneSlot ld_;

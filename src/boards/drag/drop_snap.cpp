@@ -1,11 +1,22 @@
 #include "boards/drag/drop_snap.h"
 
 namespace pond {
+namespace {
+
+bool boxOverlap(const Element& one, const Element& other) {
+    return one.bounds().overlaps(other.bounds());
+}
+
+bool pointInBox(const Element& boxOwner, const Element& pointOwner) {
+    return boxOwner.bounds().contains(pointOwner.pose.position);
+}
+
+}  // namespace
 
 bool touches(HitTest test, const Element& piece, const Element& target) {
-    if (test == HitTest::PointInPiece) return piece.bounds().contains(target.pose.position);
-    if (test == HitTest::PointInTarget) return target.bounds().contains(piece.pose.position);
-    return piece.bounds().overlaps(target.bounds());
+    if (test == HitTest::PointInPiece) return pointInBox(piece, target);
+    if (test == HitTest::PointInTarget) return pointInBox(target, piece);
+    return boxOverlap(piece, target);
 }
 
 Group piecesOn(const Element& target, const Group& pieces, HitTest test) {

@@ -44,7 +44,7 @@ void KindMatchBoard::audit() {
 }
 
 bool KindMatchBoard::panduan() {
-    const bool sorted = loose_.solved();
+    const bool sorted = loose_.jiance();
     const bool matched = match_.solved(std::bind_front(&KindMatchBoard::notePair, this));
     if (row_.trace.flags) scene_.trace(std::string{f1_ ? "true" : "false"} + " false false false false");
     if (sorted && matched) setRevealed(true);

@@ -12,7 +12,7 @@ SortingPart::SortingPart(Scene& scene, const SortingSettings& settings)
       boxes_(scene.group(settings.boxGroup,
                          std::max(std::ssize(settings.counts), std::ssize(settings.lists)))) {}
 
-bool SortingPart::solved() const {
+bool SortingPart::jiance() const {
     if (!settings_.lists.empty()) return groupListRuleHolds();
     return BoxCountRule{settings_.counts}.holds(pieces_.pieces(), boxes_);
 }

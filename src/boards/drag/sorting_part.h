@@ -21,7 +21,8 @@ public:
     /// `settings` must outlive the part.
     SortingPart(Scene& scene, const SortingSettings& settings);
 
-    bool solved() const;
+    /// The box check. It passes where there are no boxes.
+    bool jiance() const;
     void reset() const { pieces_.sendHome(); }
     void audit() const;
 
