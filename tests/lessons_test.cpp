@@ -5,6 +5,13 @@
 namespace pond {
 namespace {
 
+using Catalogue = SceneTest;
+
+TEST_F(Catalogue, EveryScenePassesTheCheck) {
+    for (const std::string& path : LessonCatalogue::scenePaths())
+        EXPECT_THAT(faultsOf(path), IsEmpty()) << path;
+}
+
 class LessonFolder : public SceneTest, public testing::WithParamInterface<int> {
 protected:
     static std::vector<Play> plays() {
@@ -17,7 +24,6 @@ protected:
 TEST_P(LessonFolder, PlaysThroughAsWritten) {
     for (const Play& written : plays()) {
         SCOPED_TRACE(written.path + ", line " + std::to_string(written.line));
-        EXPECT_THAT(faultsOf(written.path), IsEmpty());
         player.open(written.path);
         EXPECT_EQ(wordFor(play(written.steps)), wordFor(written.outcome));
     }
