@@ -117,9 +117,7 @@ int eventsForScene() {
 TEST_P(RandomPlay, BreaksNothingAndLeavesNothingBehind) {
     const std::string menu = lessonPath(GetParam(), "caidan");
     for (const std::string& path : LessonCatalogue::scenePaths()) {
-        if (!path.starts_with(lessonPath(GetParam(), "")) ||
-            !std::filesystem::exists(folder / sceneFile(path)))
-            continue;
+        if (!path.starts_with(lessonPath(GetParam(), ""))) continue;
         SCOPED_TRACE(path);
         for (int events = eventsForScene(); events > 0;) {
             events = romp(path, events);
