@@ -118,7 +118,7 @@ void Scene::wire(const Cue& cue) {
 }
 
 void Scene::speak(const Element& clip, const Sound& line) {
-    if (clipsQuiet_()) return;
+    if (clipsQuiet_ && clipsQuiet_()) return;
     clipVoice_.second.stop();
     clipVoice_ = {&clip, play(line)};
 }

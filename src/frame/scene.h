@@ -67,7 +67,7 @@ public:
     Channel play(const Sound& sound, Scope::Action onComplete = nullptr);
     /// The sounds of this scene that can be heard now.
     std::vector<const Sound*> playing() const;
-    /// Cuts short the line a clip is speaking. Clips leave out their lines whenever `quiet` says so.
+    /// Cuts short the line a clip is speaking. Clips leave out their lines while `quiet`, if any, says so.
     void hushClips(std::function<bool()> quiet);
     /// The click. It belongs to the home scene, so it sounds even once this scene has closed.
     void DJ() const { tree_.click(); }
@@ -95,7 +95,7 @@ private:
     std::vector<std::pair<const Sound*, Channel>> started_;
     /// The line a clip is speaking. Clips do not talk over one another.
     std::pair<const Element*, Channel> clipVoice_;
-    std::function<bool()> clipsQuiet_ = [] { return false; };
+    std::function<bool()> clipsQuiet_;
     /// What set-up did is told only after the scene's arrival, and never of a scene that is turned away.
     std::vector<Notice> untold_;
     bool announced_ = false;

@@ -93,11 +93,14 @@ void SceneChrome::yindaoF(Timeline& yindao, const Sound& guide, Narration narrat
 void SceneChrome::nextF(std::string_view successor, Narration narration) {
     if (beforeNext_) beforeNext_();
     if (narration == Stop) hush();
+    scene_.hushClips([this] { return covered(); });
     ld2_->open(scene_.sibling(successor));
     scene_.DJ();
 }
 
 void SceneChrome::prevF() const {
+    // The opener is still covered, but the next step may start its film.
+    if (Scene* opener = scene_.opener()) opener->hushClips(nullptr);
     if (beforePrev_) beforePrev_();
     scene_.DJ();
     scene_.close();

@@ -18,9 +18,6 @@ NarratedScene::NarratedScene(Scene& scene, const NarratedSettings& settings)
     : scene_(scene), settings_(settings), chrome_(scene, chromeOf(settings)) {
     scene.timeline().stop();
     if (settings.form == Form::Game1) chrome_.onReset(nullptr);
-    if (settings.form == Form::Later) {
-        chrome_.beforeNext([this] { scene_.hushClips([this] { return chrome_.covered(); }); });
-    }
     if (settings.form == Form::Animated) setUpFilm(settings.filmEnd);
     setUpExtra(settings.extra);
 }
