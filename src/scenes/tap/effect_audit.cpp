@@ -25,8 +25,7 @@ struct EffectAudit {
 
     void operator()(Replay step) const {
         for (const Element& clip : elementsOf(scene, step.clips, n)) {
-            if (!clip.timeline.playing())
-                scene.fault(clip, clip.name + R"( is a hint: give it plays="yes" end="loop")");
+            if (!clip.timeline.playing()) scene.fault(clip, clip.name + R"( is a hint: give it plays="yes")");
         }
     }
 
