@@ -3,13 +3,16 @@
 Usage: window_bench.py BUILD_FOLDER
 """
 
+import ctypes
 import os
+import select
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 from contextlib import contextmanager
+from itertools import takewhile
 from pathlib import Path
 
 sys.path.append(str(Path(__file__).resolve().parents[1] / "tests"))
@@ -18,7 +21,9 @@ from virtual_display import VirtualDisplay, ask_scenetool  # noqa: E402
 BUILD = Path(sys.argv[1]).resolve()
 TABS = [(740, 96), (1180, 96)]
 BACK, NEXT = (96, 96), (1824, 540)
-STEPS_ONWARD = {"a1": 0, "a2": 1, "a3": 3, "a4": 1}  # How often `_next` may lead on from each entry.
+# What each entry of a lesson menu opens, and then each tap on `_next`, as far as the lesson has such scenes.
+CHAINS = {"a1": ["qingjing"], "a2": ["renzhi1", "renzhi2"], "a3": ["game1", "game2", "game3", "game4"],
+          "a4": ["baobao", "baobao2"]}
 
 
 def points(scene, names):
@@ -30,8 +35,10 @@ def points(scene, names):
 def running(display):
     env = {**os.environ, "DISPLAY": display.name, "SDL_AUDIODRIVER": "dummy"}
     with subprocess.Popen([BUILD / "numberpond"], env=env, stderr=subprocess.DEVNULL) as app:
-        yield app
-        app.terminate()
+        try:
+            yield app
+        finally:
+            app.terminate()
 
 
 def first_picture_ms(display):
@@ -61,18 +68,31 @@ def megabytes(app, field):
     return int(line.split()[1]) / 1024
 
 
+def go(display, button, scene):
+    """Clicks the button, and makes sure that the app reads the scene's file in answer."""
+    libc, opened = ctypes.CDLL(None), 0x20
+    watch = libc.inotify_init()
+    libc.inotify_add_watch(watch, bytes(scene), opened)
+    display.click(button)
+    if not select.select([watch], [], [], 5)[0]:
+        raise RuntimeError(f"{scene} was not reached")
+    os.close(watch)
+    time.sleep(0.05)
+
+
 def visit_every_scene(display, app):
     """Returns the most memory that was resident with a whole chain of games stacked."""
-    entries = points("Menu4/lession1/caidan", list(STEPS_ONWARD))
+    entries = points("Menu4/lession1/caidan", list(CHAINS))
     stacked = 0
     for page, tab in enumerate(TABS):
-        display.click(tab)
-        for button in points(f"menu{page + 1}", [f"a{page * 14 + n}" for n in range(1, 15)]).values():
-            display.click(button)
-            for entry, onward in STEPS_ONWARD.items():
-                for point in [entries[entry]] + [NEXT] * onward:
-                    display.click(point)
-                    time.sleep(0.05)
+        go(display, tab, BUILD / f"app/menu{page + 1}.xml")
+        for name, button in points(f"menu{page + 1}", [f"a{page * 14 + n}" for n in range(1, 15)]).items():
+            lesson = BUILD / f"app/Menu4/lession{name[1:]}"
+            go(display, button, lesson / "caidan.xml")
+            for entry, chain in CHAINS.items():
+                scenes = takewhile(Path.exists, (lesson / f"{scene}.xml" for scene in chain))
+                for point, scene in zip([entries[entry], NEXT, NEXT, NEXT], scenes):
+                    go(display, point, scene)
                 if entry == "a3":
                     stacked = max(stacked, megabytes(app, "VmRSS"))
                 display.click(BACK)

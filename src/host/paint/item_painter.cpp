@@ -6,7 +6,7 @@ namespace pond {
 namespace {
 
 // The budgets of the caches, in rasters the size of the stage.
-constexpr double backdropsKept = 3.1;
+constexpr double backdropsKept = 2.1;
 constexpr double spritesKept = 1.5;
 /// What the keeping of a raster costs apart from its pixels, counted in pixels.
 constexpr size_t overhead = 400;
@@ -36,6 +36,23 @@ bool isBackdropAtRest(const Item& item, const PixelRect& stage) {
     const auto* picture = std::get_if<Picture>(item.drawing.get());
     return picture && picture->backdrop && item.extent == stage &&
            PixelRect::round(item.matrix * picture->box) == stage;
+}
+
+bool isTurned(const Matrix& m) {
+    return m.xx < 0 || m.yy < 0 || m.xy != 0 || m.yx != 0;
+}
+
+/// The picture at the same size, neither turned nor mirrored, and filling a whole number of pixels.
+Item uprightOf(const Item& item) {
+    const auto pixels = [](double length) { return std::clamp(nearestPixel(length), 1, 4096); };
+    const Box& box = std::get<Picture>(*item.drawing).box;
+    const Matrix& m = item.matrix;
+    const int width = pixels(box.width() * std::hypot(m.xx, m.yx));
+    const int height = pixels(box.height() * std::hypot(m.xy, m.yy));
+    const Matrix stretch{.xx = width / box.width(), .yy = height / box.height()};
+    return {.drawing = item.drawing,
+            .matrix = stretch * Matrix{.x0 = -box.left, .y0 = -box.top},
+            .extent = {0, 0, width, height}};
 }
 
 }  // namespace
@@ -82,14 +99,24 @@ Raster ItemPainter::rasteriseDrawing(const Item& item) {
     Raster raster(item.extent, isBackdropAtRest(item, stage_) ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
     Canvas canvas(raster);
     canvas.transform(item.matrix);
-    if (const auto* picture = std::get_if<Picture>(item.drawing.get())) {
+    const auto* picture = std::get_if<Picture>(item.drawing.get());
+    if (!picture) {
+        canvas.draw(std::get<Shape>(*item.drawing), 1, 1);
+    } else if (isTurned(item.matrix)) {
+        drawTurned(item, canvas);
+    } else {
         if (picture->backdrop) canvas.draw(Shape{Path::rectangle(picture->box), sky}, 1, 1);
         svgs_.draw(*picture, canvas);
         if (picture->tint) canvas.tint(*picture->tint);
-    } else {
-        canvas.draw(std::get<Shape>(*item.drawing), 1, 1);
     }
     return raster;
+}
+
+/// Turns the pixels of the upright picture, which is thus drawn only once for all its angles.
+void ItemPainter::drawTurned(const Item& item, Canvas& canvas) {
+    const Item upright = uprightOf(item);
+    canvas.transform(upright.matrix.inverse());
+    canvas.draw(rasterOf(upright));
 }
 
 Raster ItemPainter::rasteriseGlow(const Item& item) {

@@ -23,6 +23,7 @@ private:
     bool paintsDirectly(const Item& item) const;
     Raster rasterOf(const Item& item);
     Raster rasteriseDrawing(const Item& item);
+    void drawTurned(const Item& item, Canvas& canvas);
     Raster rasteriseGlow(const Item& item);
 
     int glowReach_;

@@ -2,8 +2,6 @@
 
 #include <librsvg/rsvg.h>
 
-#include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -43,26 +41,6 @@ RsvgRectangle pageOf(RsvgHandle* handle) {
     return hasViewBox ? RsvgRectangle{0, 0, page.width, page.height} : RsvgRectangle{};
 }
 
-/// The library sizes its translucent layers as if the page were upright, and loses them when it is turned or
-/// mirrored. Such a page is drawn upright first, and its pixels are turned.
-void render(RsvgHandle* handle, const RsvgRectangle& page, Canvas& canvas) {
-    cairo_matrix_t m;
-    cairo_get_matrix(canvas.context(), &m);
-    if (m.xx > 0 && m.yy > 0 && m.xy == 0 && m.yx == 0) {
-        rsvg_handle_render_document(handle, canvas.context(), &page, nullptr);
-        return;
-    }
-    constexpr double mostPixels = 4096;
-    const double width = std::clamp(std::ceil(page.width * std::hypot(m.xx, m.yx)), 1.0, mostPixels);
-    const double height = std::clamp(std::ceil(page.height * std::hypot(m.xy, m.yy)), 1.0, mostPixels);
-    const Raster upright({0, 0, static_cast<int>(width), static_cast<int>(height)});
-    Canvas sheet(upright);
-    sheet.transform({width / page.width, 0, 0, height / page.height, 0, 0});
-    rsvg_handle_render_document(handle, sheet.context(), &page, nullptr);
-    canvas.transform({page.width / width, 0, 0, page.height / height, 0, 0});
-    canvas.draw(upright);
-}
-
 }  // namespace
 
 struct SvgLibrary::Document {
@@ -87,7 +65,7 @@ void SvgLibrary::draw(const Picture& picture, Canvas& canvas) {
     const Matrix stretch{box.width() / page.width, 0, 0, box.height() / page.height, box.left, box.top};
     canvas.transform(stretch);
     if (cairo_status(canvas.context()) != CAIRO_STATUS_SUCCESS) return;
-    render(handle.get(), page, canvas);
+    rsvg_handle_render_document(handle.get(), canvas.context(), &page, nullptr);
 }
 
 }  // namespace pond

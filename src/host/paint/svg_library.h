@@ -12,6 +12,7 @@ void addSource(CacheKey& key, const Picture& picture);
 class SvgLibrary {
 public:
     /// Stretches the picture over its box. A missing or broken file draws nothing.
+    /// The canvas must be upright: turned or mirrored, the library loses a picture's translucent layers.
     void draw(const Picture& picture, Canvas& canvas);
 
 private:
