@@ -148,6 +148,8 @@ TEST_F(SceneFile, ABadFileIsNamedByTheCheckAndLeavesItsOpenerUsable) {
         {scene("<pic of='../../etc/passwd' size='9'/>"), "is not the name of a picture"},
         {scene("<for each='a' in='1..999999'/>"), "2: the list is too long"},
         {scene("<for each='a' in='1..999'><for each='b' in='1..999'/></for>"), "2: the scene is too large"},
+        {scene("<for each='a' in='1..999'><circle r='400' stroke='red' dash='1 1'/></for>"),
+         "too much to paint"},
         {scene("<clip frames='99999s'/>"), "2: the time is out of all range"},
         {scene("<row step='1' order='1 1'><group/><group/></row>"),
          "2: the order must name each of 1 to 2 once"},

@@ -5,6 +5,12 @@
 #include "frame/scene_slot.h"
 
 namespace pond {
+namespace {
+
+/// A clip that loops over a long effect would otherwise pile up sounds without end.
+constexpr size_t mostSoundsAtOnce = 16;
+
+}  // namespace
 
 Scene::Scene(SceneTree& tree, SceneSlot& holder, std::string path)
     : tree_(tree),
@@ -106,11 +112,8 @@ void Scene::close() const {
 void Scene::wire(const Cue& cue) {
     Element* clip = cue.clip;
     clip->timeline.onFrame(cue.frame, [this, clip, &sound = content_.sounds.at(cue.sound)] {
-        if (sound.text.empty()) {
-            play(sound);
-        } else {
-            speak(*clip, sound);
-        }
+        if (!sound.text.empty()) return speak(*clip, sound);
+        if (playing().size() < mostSoundsAtOnce) play(sound);
     });
     clip->timeline.onInterrupt([this, clip] {
         if (clipVoice_.first == clip) clipVoice_.second.stop();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/building/clip_builder.h"
+#include "content/building/effort.h"
 #include "content/building/layouts.h"
 #include "content/building/tweens.h"
 
@@ -100,13 +101,16 @@ private:
                 buildClip(element, attributes, counters);
             } else {
                 addTweens(element, node, {written, site.magnified, site.clip->time()});
-                if (node.tag != "group" && node.tag != "frame") {
-                    element.drawing = drawings_.make(attributes, colours_, content_.flaws);
-                }
+                if (node.tag != "group" && node.tag != "frame") addDrawing(element, attributes);
                 fill(element, node, *site.clip, counters);
             }
         }
         attributes.finish();
+    }
+
+    void addDrawing(Element& element, Attributes& attributes) {
+        element.drawing = drawings_.make(attributes, colours_, content_.flaws);
+        effort_.addDrawing(element);
     }
 
     static std::unique_ptr<Element> describedBy(Attributes& attributes, const Site& site) {
@@ -138,14 +142,17 @@ private:
         clip.finish();
     }
 
-    static void addTweens(Element& element, const Node& node, TweenReader reader) {
+    void addTweens(Element& element, const Node& node, TweenReader reader) {
         for (const Node& child : node.children) {
-            if (TweenReader::reads(child))
-                blaming(child, [&] { element.motion.tweens.push_back(reader.read(child)); });
+            if (!TweenReader::reads(child)) continue;
+            const Tween& tween =
+                element.motion.tweens.emplace_back(blaming(child, [&] { return reader.read(child); }));
+            if (tween.road) effort_.addRoad(*tween.road);
         }
     }
 
     void fill(Element& element, const Node& node, ClipBuilder& clip, Counters& counters) {
+        const int drawingsBefore = effort_.drawings();
         buildChildren(node, {&element, &clip, &counters});
         for (const Node& child : node.children) {
             if (child.tag != "mask") continue;
@@ -154,6 +161,7 @@ private:
             buildChildren(child, {&shapes, &clip, &counters});
             if (content_.cues.size() != cues) throw Malformed{"a <mask> holds only shapes"};
             element.mask = std::make_shared<const Path>(shapes.outline());
+            effort_.addMask(*element.mask, effort_.drawings() - drawingsBefore);
         }
     }
 
@@ -161,6 +169,7 @@ private:
     Drawings& drawings_;
     SceneContent content_;
     SoundLibrary sounds_;
+    Effort effort_;
 };
 
 }  // namespace

@@ -18,7 +18,7 @@ public:
 private:
     struct Document;
 
-    static constexpr size_t documentsKept = 96;
+    static constexpr size_t documentsKept = 48;
     Cache<std::shared_ptr<const Document>> documents_{documentsKept};
 };
 
