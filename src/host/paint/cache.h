@@ -15,6 +15,7 @@ public:
     /// Only for types without padding.
     template <typename Plain>
     requires std::is_trivially_copyable_v<Plain> CacheKey& operator<<(const Plain& value) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): a pointer is keyed by its address
         bytes_.append(reinterpret_cast<const char*>(&value), sizeof(Plain));
         return *this;
     }

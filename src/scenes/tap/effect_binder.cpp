@@ -133,7 +133,8 @@ Action EffectBinder::actionOf(ShowOnly step, int n) {
 }
 
 Action EffectBinder::actionOf(ReshowLater step, int n) {
-    return [this, show = actionOf(Show{step.elements}, n)] {
+    const Action show = actionOf(Show{step.elements}, n);
+    return [this, show] {
         chuxian_ = show;
         scene_.scope().after(reshowDelay, [this] { chuxian_(); });
     };
