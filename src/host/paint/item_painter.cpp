@@ -7,7 +7,7 @@ namespace {
 
 // The budgets of the caches, in rasters the size of the stage.
 constexpr double backdropsKept = 2.1;
-constexpr double spritesKept = 1.1;
+constexpr double spritesKept = 1.5;
 /// What the keeping of a raster costs apart from its pixels, counted in pixels.
 constexpr size_t overhead = 400;
 
