@@ -26,11 +26,6 @@ std::string rowsWithTiles(const std::string& pieces, const std::string& targets)
 
 class LinkBoards : public SceneTest {
 protected:
-    void start(int lesson, std::string_view scene, const std::string& elements) {
-        writeBoard(lesson, scene, elements);
-        open(lesson, scene);
-    }
-
     /// Each play starts on a board that has been reset.
     void expectVerdicts(const std::string& cheered, const std::vector<std::string>& refused) {
         for (const std::string& steps : refused)
@@ -81,7 +76,7 @@ TEST_F(LinkBoards, ATapOnALockedItemFallsThroughOrIsSwallowed) {
         <link name="a2" x="500" y="300" w="120" dot="bottom"/>
         <row x="1200" y="300" step="150"><for each="n" in="3..5"><link name="a{n}" w="120" dot="bottom"/></for></row>)";
     for (const auto& [scene, glows] : {std::pair{"game1", 1U}, {"game3", 0U}}) {
-        start(20, scene, a2OnA1 + items('b', 5, 700, "top"));
+        openBoard(20, scene, a2OnA1 + items('b', 5, 700, "top"));
         play("a2=b2 500,240");
         EXPECT_EQ(glowing().size(), glows) << scene;
         play("fanhui a2=b1");
@@ -97,7 +92,7 @@ TEST_F(LinkBoards, AResetForgetsThePendingItemButLeavesItsGlow) {
     EXPECT_THAT(glowing(), ElementsAre("b1"));
     EXPECT_THAT(lines(), IsEmpty());
 
-    start(28, "game4", rows(1, 3));
+    openBoard(28, "game4", rows(1, 3));
     play("b2 fanhui");
     EXPECT_THAT(glowing(), IsEmpty());
 }
@@ -108,28 +103,28 @@ TEST_F(LinkBoards, AllPairsNeedsEveryLink) {
 }
 
 TEST_F(LinkBoards, KindsLinkManyItemsToOneTarget) {
-    start(11, "game3",
-          items('a', 11, 300, "bottom", "mb7 mb9 md8 mc9 me10 md10 md9 mc8 mc10 mc7 mb8") +
-              items('b', 4, 700, "top", "ma10 ma7 ma8 ma9"));
+    openBoard(11, "game3",
+              items('a', 11, 300, "bottom", "mb7 mb9 md8 mc9 me10 md10 md9 mc8 mc10 mc7 mb8") +
+                  items('b', 4, 700, "top", "ma10 ma7 ma8 ma9"));
     const std::string ten = "a1=b2 b4=a2 a3=b3 a4=b4 a5=b1 b1=a6 a7=b4 a8=b3 a9=b1 a10=b2";
     expectVerdicts(ten + " a11=b3", {ten, ten + " a11=b1"});
 }
 
 TEST_F(LinkBoards, MadeLinksNeedsOneLinkAndNoWrongOne) {
-    start(11, "game4", rows(4, 6));
+    openBoard(11, "game4", rows(4, 6));
     expectVerdicts("b2=a2", {"a1", "a1=b1 a4=b6", "a1=b5 a2=b2"});
 }
 
 TEST_F(LinkBoards, HeadsTakeOddAndEvenItems) {
-    start(19, "game1", rows(2, 6));
+    openBoard(19, "game1", rows(2, 6));
     const std::string five = "a1=b1 b3=a1 a1=b5 a2=b2 b4=a2";
     expectVerdicts(five + " a2=b6", {five, "a1=b1 a2=b2", "a1=b1 a1=b3 a1=b6 a2=b2 a2=b4 a2=b5"});
-    start(8, "baobao", rows(2, 5));
+    openBoard(8, "baobao", rows(2, 5));
     expectVerdicts("a1=b1 a2=b2", {"a1=b1 a1=b3 a1=b5", "a1=b1 a2=b2 a1=b4"});
 }
 
 TEST_F(LinkBoards, TheHubTakesExactlyItsMembers) {
-    start(9, "baobao", rows(6, 1));
+    openBoard(9, "baobao", rows(6, 1));
     expectVerdicts("b1=a5 a3=b1", {"a3=b1", "a3=b1 a4=b1", "a3=b1 a5=b1 a1=b1"});
 }
 
@@ -140,7 +135,7 @@ TEST_F(LinkBoards, TheCheckButtonWaitsForAResetOrForTheAnimation) {
     EXPECT_EQ(play("jiangli 4s"), Outcome::Refused);
     EXPECT_EQ(play("jiangli"), Outcome::Quiet);
 
-    start(10, "baobao", rows(4, 4));
+    openBoard(10, "baobao", rows(4, 4));
     EXPECT_THAT(heard("a1=b1 a2=b2 jiangli 4s"), Contains("s_dj"));
     EXPECT_EQ(play("a3=b3 a4=b4 jiangli"), Outcome::Cheered);
 }
@@ -160,7 +155,7 @@ TEST_F(LinkBoards, NextLeavesWhatItsCleanUpSays) {
                               {28, "game3", "game4", 6, 0, false, true},
                               {18, "game2", "game3", 4, 0, false, false}}) {
         SCOPED_TRACE(pathOf(board.lesson, board.scene));
-        start(board.lesson, board.scene, rows(board.items, board.items));
+        openBoard(board.lesson, board.scene, rows(board.items, board.items));
         writeFile(sceneFile(pathOf(board.lesson, board.successor)), "");
         play("a1=b1 jiangli 4s _next");
         EXPECT_EQ(lines().size(), board.lines);
@@ -171,10 +166,10 @@ TEST_F(LinkBoards, NextLeavesWhatItsCleanUpSays) {
 
 TEST_F(LinkBoards, ASuccessorCoversTheLinesThatAreLeft) {
     writeBoard(27, "game2", rowsWithTiles("1 1 1 2 2 2 3 3 3", "2 3 2 2"));
-    start(27, "game1",
-          R"(<link name="a5" x="300" y="300" w="120" dot="bottom"/>
+    openBoard(27, "game1",
+              R"(<link name="a5" x="300" y="300" w="120" dot="bottom"/>
         <link name="b5" x="300" y="500" w="120" dot="top"/>)" +
-              rowsWithTiles("3 3 4 4 5 5", "5 3 4 5 4"));
+                  rowsWithTiles("3 3 4 4 5 5", "5 3 4 5 4"));
     const Element& layer = layerOf(top());
     play("a1=b1 _next");
     EXPECT_EQ(top().name(), "game2");
@@ -197,10 +192,10 @@ TEST_F(LinkBoards, TwoBoardsSelectApartAndEachLineJoinsItsOwnItems) {
 }
 
 TEST_F(LinkBoards, LinksAndPiecesAreJudgedAndResetTogether) {
-    start(27, "game2", rowsWithTiles("1 1 1 2 2 2 3 3 3", "2 3 2 2"));
+    openBoard(27, "game2", rowsWithTiles("1 1 1 2 2 2 3 3 3", "2 3 2 2"));
     expectVerdicts("a1=b1 c4>d1", {"c4>d1", "a1=b1", "a1=b2 c4>d1", "a1=b1 c4>d1 c1>d2"});
 
-    start(14, "game1", rowsWithTiles("8 2 9 1 2 3 3 3", "8 2 9 1 2 3 3 3"));
+    openBoard(14, "game1", rowsWithTiles("8 2 9 1 2 3 3 3", "8 2 9 1 2 3 3 3"));
     expectVerdicts("a1=b1 c1..8>d1..8", {"a1=b1 c1..7>d1..7", "a1=b1 c1..7>d1..7 c8>d7"});
 }
 

@@ -37,10 +37,6 @@ std::string matching(const std::string& pieces, const std::string& targets) {
 
 class PenTest : public SceneTest {
 protected:
-    void openBoard(int lesson, std::string_view scene, const std::string& elements) {
-        writeBoard(lesson, scene, elements);
-        open(lesson, scene);
-    }
     Point placeOf(std::string_view name) const { return element(name).pose.position; }
     std::vector<Segment> strokes() const { return segmentsOf(top()); }
     std::uint32_t lastInk() const { return strokes().at(strokes().size() - 1).colour.rgb; }

@@ -28,6 +28,10 @@ protected:
     void writeBoard(int lesson, std::string_view scene, std::string_view elements) const;
 
     void open(int lesson, std::string_view scene);
+    void openBoard(int lesson, std::string_view scene, std::string_view elements) {
+        writeBoard(lesson, scene, elements);
+        open(lesson, scene);
+    }
     /// Takes steps in the notation of the play-throughs.
     Outcome play(std::string_view steps) { return perform(player, steps); }
     Element& element(std::string_view name) const { return player.element(name); }
