@@ -22,11 +22,6 @@ std::string spots(int count, std::string_view letters) {
 
 class FreeBoardTest : public SceneTest {
 protected:
-    void openBoard(int lesson, std::string_view scene, const std::string& elements) {
-        writeBoard(lesson, scene, elements);
-        open(lesson, scene);
-    }
-
     const Pose& pose(std::string_view name) const { return element(name).pose; }
     std::string_view face(std::string_view die) const { return element(die).timeline.currentLabel(); }
 };

@@ -23,11 +23,6 @@ std::string pieces(const std::string& kinds, const std::string& group = "a") {
 
 class RuleBoards : public SceneTest {
 protected:
-    void openBoard(int lesson, std::string_view scene, const std::string& elements) {
-        writeBoard(lesson, scene, elements);
-        open(lesson, scene);
-    }
-
     /// Each case starts from a reset, so a reset that leaves something behind shows too.
     void expectVerdicts(std::initializer_list<Case> cases) {
         for (const auto& [steps, outcome] : cases)
