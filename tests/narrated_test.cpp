@@ -125,5 +125,44 @@ TEST_F(Narrated, AuditNamesOnlyWhatIsWrong) {
     EXPECT_THAT(marks, Contains(HasSubstr("middle of")).Times(1));
 }
 
+TEST_F(Narrated, AGuideOfMoreThanThirtyWordsOrThreeSentencesIsAFault) {
+    const std::string thirty =
+        "Tap the frog and count the ducks on the pond with Pip today, then tap "
+        "the green tick when you know how many ducks swim there in all now, please.";
+    const struct {
+        std::string guide;
+        std::string fault;
+    } cases[] = {
+        {thirty, ""},
+        {thirty + " Go!", "3: the guide has 31 words, more than 30"},
+        {"Look. Tap. Count.", ""},
+        {"Look! Tap the frog. Count the ducks? Tap the tick.", "3: the guide has 4 sentences, more than 3"},
+    };
+    for (const auto& [guide, fault] : cases) {
+        SCOPED_TRACE(guide);
+        writeFile(sceneFile(pathOf(8, "qingjing")),
+                  "<scene backdrop='pond'>\n<sound name='s_qj'>Hello.</sound>\n"
+                  "<sound name='s_qj1'>" +
+                      guide +
+                      "</sound>\n"
+                      "<clip name='mc' frames='2'/><controls has='back yindao fanhui'/></scene>");
+        const auto faults = faultsOf(pathOf(8, "qingjing"));
+        EXPECT_THAT(faults, Contains(HasSubstr("no recording")).Times(2)) << "nothing else may be wrong";
+        if (fault.empty())
+            EXPECT_THAT(faults, Not(Contains(HasSubstr("the guide"))));
+        else
+            EXPECT_THAT(faults, Contains(fault));
+    }
+}
+
+TEST_F(Narrated, OnlyTheLineThatTheGuideButtonPlaysIsHeldToTheGuidesLength) {
+    std::string film{filmScene};
+    std::string story = "<sound name='s_g1'>";
+    for (int word = 1; word <= 32; ++word) story += "Pip ";
+    film.insert(film.find("<controls"), story + "hops.</sound>");
+    writeFile(sceneFile(pathOf(25, "game1")), film);
+    EXPECT_THAT(faultsOf(pathOf(25, "game1")), ElementsAre(HasSubstr("no recording of \"Pip Pip")));
+}
+
 }  // namespace
 }  // namespace pond

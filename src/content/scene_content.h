@@ -25,6 +25,8 @@ struct SceneContent {
     std::unique_ptr<Element> root;
     std::map<std::string, Sound, std::less<>> sounds;
     std::vector<Cue> cues;
+    /// Where each sound is written, as a fault that says nothing yet.
+    std::map<std::string, Fault, std::less<>> soundPlaces;
     /// Faults that the scene can be played with, such as a missing picture or recording.
     std::vector<Fault> flaws;
 };

@@ -81,6 +81,13 @@ void Scene::fault(const Element& element, const std::string& what) {
     if (std::ranges::find(faults_, found) == faults_.end()) faults_.push_back(found);
 }
 
+Fault Scene::faultAt(const Sound& sound, const std::string& what) const {
+    const auto found = content_.soundPlaces.find(sound.name);
+    Fault fault = found != content_.soundPlaces.end() ? found->second : Fault{sceneFile(path_), 1, {}};
+    fault.what = what + fault.what;
+    return fault;
+}
+
 Channel Scene::play(const Sound& sound, Scope::Action onComplete) {
     if (scope_.ended() || !faults_.empty()) return {};
     notify(Notice::Kind::Sound, sound.name);

@@ -44,6 +44,8 @@ public:
     Scene* opener() const;
     const std::vector<SceneSlot*>& slots() const { return slots_; }
     const std::map<std::string, Sound, std::less<>>& sounds() const { return content_.sounds; }
+    /// A fault at the place where the sound is written.
+    Fault faultAt(const Sound& sound, const std::string& what) const;
 
     // For set-up. What is missing is noted as a fault, and a harmless stand-in is returned.
     /// "a3" must be a direct element of the scene; "a3.mc" is the `mc` inside it.

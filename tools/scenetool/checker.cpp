@@ -1,5 +1,6 @@
 #include "scenetool/checker.h"
 
+#include <regex>
 #include <set>
 
 #include "scenetool/player.h"
@@ -38,6 +39,39 @@ void auditElements(Scene& scene) {
     }
 }
 
+/// A child hears the guide whenever stuck, so it must be short.
+constexpr int mostGuideWords = 30;
+constexpr int mostGuideSentences = 3;
+
+int countOf(const std::string& text, const std::regex& pattern) {
+    return static_cast<int>(std::distance(std::sregex_iterator(text.begin(), text.end(), pattern), {}));
+}
+
+/// The guide is whatever `yindao` says when tapped; a second tap puts the button back.
+void auditGuide(Scene& scene, std::vector<Fault>& faults) {
+    Element* yindao = scene.root().find("yindao");
+    if (!yindao || !yindao->handler(Gesture::Tap)) return;
+    const std::vector<const Sound*> before = scene.playing();
+    yindao->handler(Gesture::Tap)();
+    const std::vector<const Sound*> said = scene.playing();
+    yindao->handler(Gesture::Tap)();
+    for (const Sound* guide : said) {
+        if (std::ranges::count(before, guide) > 0) continue;
+        static const std::regex word{R"([A-Za-z0-9][^\s]*)"};
+        static const std::regex sentence{R"([.!?]+(\s|$))"};
+        if (const int words = countOf(guide->text, word); words > mostGuideWords) {
+            faults.push_back(scene.faultAt(*guide, "the guide has " + std::to_string(words) +
+                                                       " words, more than " +
+                                                       std::to_string(mostGuideWords)));
+        }
+        if (const int sentences = countOf(guide->text, sentence); sentences > mostGuideSentences) {
+            faults.push_back(scene.faultAt(*guide, "the guide has " + std::to_string(sentences) +
+                                                       " sentences, more than " +
+                                                       std::to_string(mostGuideSentences)));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Fault> checkScene(const std::filesystem::path& appFolder, const std::string& path) {
@@ -46,11 +80,14 @@ std::vector<Fault> checkScene(const std::filesystem::path& appFolder, const std:
     SceneSlot bench{app.tree()};
     try {
         Scene scene{app.tree(), bench, path};
+        std::vector<Fault> guideFaults;
         if (scene.faults().empty()) {
+            auditGuide(scene, guideFaults);
             auditElements(scene);
             scene.behaviour()->audit();
         }
         std::vector<Fault> faults = scene.faults();
+        faults.insert(faults.end(), guideFaults.begin(), guideFaults.end());
         std::ranges::unique_copy(scene.flaws(), std::back_inserter(faults));
         return faults;
     } catch (const Unloadable& error) {

@@ -33,6 +33,7 @@ void SoundLibrary::enter(const Node& node) {
     if (content_.sounds.contains(sound.name)) throw Malformed{"two sounds are named " + inQuotes(sound.name)};
     if (sound.name.empty())
         sound.name = effect.empty() ? "line" + std::to_string(byNode_.size() + 1) : effect;
+    content_.soundPlaces.emplace(sound.name, node.fault(""));
     byNode_[&node] = &content_.sounds.emplace(sound.name, sound).first->second;
 }
 
