@@ -229,6 +229,19 @@ TEST_F(PainterTest, AGlowLiesJustOutsideTheSilhouette) {
     EXPECT_EQ(colourAt({530, 500}), 0U);
 }
 
+TEST_F(PainterTest, ALineWithAHaloStandsOnALightRimThatTheNextStepDoesNotCutInto) {
+    put(block(0, stageBox));
+    auto lines = std::make_shared<Drawing>(Lines{{{{300, 500}, {700, 500}, 20, Colour{red}, 20}}});
+    put(Lines{}).drawing = lines;
+    EXPECT_EQ(colourAt({500, 500}), red);
+    for (const int shift : {0, 8, 16}) EXPECT_GT(colourAt({500, 522}) >> shift & 0xFF, 0xC0U);
+    EXPECT_EQ(colourAt({500, 550}), 0U);
+    std::get<Lines>(*lines).segments.push_back({{700, 500}, {700, 900}, 20, Colour{red}, 20});
+    EXPECT_EQ(colourAt({680, 500}), red);
+    std::get<Lines>(*lines).segments.push_back({{300, 300}, {700, 300}, 20, Colour{red}});
+    EXPECT_EQ(colourAt({500, 322}), 0U);
+}
+
 TEST_F(PainterTest, ATurningPictureDoesNotPushTheBackdropOutOfTheCaches) {
     const std::string scenery = svg("scenery.svg", "<rect width='10' height='10' fill='#0000FF'/>");
     put(Picture{.file = scenery, .box = stageBox, .backdrop = true});

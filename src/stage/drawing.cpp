@@ -26,7 +26,7 @@ Box boundsOf(const Drawing& drawing, const Matrix& transform) {
     Box box;
     for (const Segment& segment : std::get<Lines>(drawing).segments) {
         for (const Point end : {segment.from, segment.to}) {
-            box.add(transform * Box{end.x, end.y, end.x, end.y}.grown(segment.width / 2));
+            box.add(transform * Box{end.x, end.y, end.x, end.y}.grown(segment.width / 2 + segment.halo));
         }
     }
     return box;

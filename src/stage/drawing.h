@@ -46,6 +46,8 @@ struct Segment {
     Point to;
     double width = 0;
     Colour colour;
+    /// The width of a light rim on either side, drawn below the line so that it stands out from any ground.
+    double halo = 0;
 };
 
 /// Straight round-ended lines. Segments are only ever added; clearing a layer gives it new `Lines`,

@@ -11,7 +11,7 @@ void DrawLayer::maskWith(const Element& shape) const {
 }
 
 void DrawLayer::draw(Point from, Point to, LineStyle style) const {
-    std::get<Lines>(*lines_).segments.push_back({from, to, style.width, style.colour});
+    std::get<Lines>(*lines_).segments.push_back({from, to, style.width, style.colour, style.halo});
 }
 
 void DrawLayer::clear() {

@@ -8,6 +8,7 @@ namespace pond {
 struct LineStyle {
     double width = 0;
     Colour colour;
+    double halo = 0;  ///< A light rim on either side, below the line.
 };
 
 class DrawLayer {

@@ -6,7 +6,7 @@
 namespace pond {
 namespace {
 
-constexpr LineStyle linkLine{.width = 3, .colour = {0xFF0000}};
+constexpr LineStyle linkLine{.width = 3, .colour = {0xFF0000}, .halo = 3};
 
 }  // namespace
 

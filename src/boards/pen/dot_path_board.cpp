@@ -7,7 +7,7 @@ namespace pond {
 namespace {
 
 constexpr int dotCount = 50;
-constexpr LineStyle pathLine{5, Colour{0x000000}};
+constexpr LineStyle pathLine{.width = 5, .colour = {0x000000}, .halo = 3};
 
 }  // namespace
 

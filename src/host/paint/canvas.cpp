@@ -5,6 +5,9 @@
 namespace pond {
 namespace {
 
+/// Light enough to part a line from a dark ground, yet let a pale one show a little through.
+constexpr double haloAlpha = 0.85;
+
 /// Dashes too many to see would take for ever to draw.
 bool showsDashes(const Shape& shape) {
     constexpr double mostDashes = 2000;
@@ -82,6 +85,15 @@ void Canvas::draw(const Shape& shape, double alpha, double drawn) {
 void Canvas::draw(const Segment& segment) {
     use(segment.colour);
     cairo_set_line_width(context_, segment.width);
+    cairo_move_to(context_, segment.from.x, segment.from.y);
+    cairo_line_to(context_, segment.to.x, segment.to.y);
+    cairo_stroke(context_);
+}
+
+void Canvas::drawHalo(const Segment& segment) {
+    if (segment.halo <= 0) return;
+    use(Colour{0xFFFFFF}, haloAlpha);
+    cairo_set_line_width(context_, segment.width + 2 * segment.halo);
     cairo_move_to(context_, segment.from.x, segment.from.y);
     cairo_line_to(context_, segment.to.x, segment.to.y);
     cairo_stroke(context_);

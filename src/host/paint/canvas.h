@@ -42,7 +42,9 @@ public:
     void stencil(const Raster& raster, Colour colour, double alpha);
     /// `drawn` is the share of the stroke's length that shows.
     void draw(const Shape& shape, double alpha, double drawn);
+    /// Only the line; its halo, if any, is `drawHalo`.
     void draw(const Segment& segment);
+    void drawHalo(const Segment& segment);
 
 private:
     void use(Colour colour, double alpha = 1);

@@ -14,7 +14,12 @@ void LineLayer::catchUp(const PixelRect& stage) {
 
     Canvas canvas(raster_);
     canvas.transform(matrix_);
-    for (const Segment& segment : std::get<Lines>(added).segments) canvas.draw(segment);
+    const auto& fresh = std::get<Lines>(added).segments;
+    for (const Segment& segment : fresh) canvas.drawHalo(segment);
+    // The new halos must not cut into the line they join, as a path's next step does.
+    const size_t before = all.size() - fresh.size();
+    if (before > 0 && fresh.front().halo > 0) canvas.draw(all[before - 1]);
+    for (const Segment& segment : fresh) canvas.draw(segment);
 }
 
 void LineLayer::makeRoom(const PixelRect& stage) {
