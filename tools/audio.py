@@ -50,3 +50,23 @@ def write_opus(path, samples, rate, kilobits, comments=()):
         partial.replace(path)
     finally:
         partial.unlink(missing_ok=True)
+
+
+def opus_tags(path):
+    """The comments of an Opus file, as a dictionary; empty where the file has none it can read."""
+    data = path.read_bytes()[:65536]
+    start = data.find(b"OpusTags")
+    if start < 0:
+        return {}
+    position = start + 8
+    vendor, = struct.unpack_from("<I", data, position)
+    position += 4 + vendor
+    count, = struct.unpack_from("<I", data, position)
+    position += 4
+    tags = {}
+    for _ in range(count):
+        length, = struct.unpack_from("<I", data, position)
+        key, _, value = data[position + 4 : position + 4 + length].decode("utf-8").partition("=")
+        tags[key.upper()] = value
+        position += 4 + length
+    return tags

@@ -1,5 +1,6 @@
 // The authors' and testers' way into a scene. docs/scenes.md describes the subcommands.
 #include <iostream>
+#include <map>
 #include <set>
 
 #include "content/building/recordings.h"
@@ -16,7 +17,7 @@ constexpr std::string_view usage =
     "usage: scenetool check [PATH...]            hold scenes against their behaviour\n"
     "       scenetool play [--seed N]            obey commands from standard input\n"
     "       scenetool shoot PLAYS OUT [SCENE...] run a file of play-throughs and take pictures\n"
-    "       scenetool lines                      list what the voice must say\n"
+    "       scenetool lines                      list what the voice must say, and where\n"
     "each takes --app DIR, the application folder\n";
 
 struct Arguments {
@@ -97,13 +98,18 @@ int shoot(const Arguments& arguments) {
 
 int lines(const Arguments& arguments) {
     AppFolder folder{arguments.app};
-    std::set<std::string> texts;
+    std::map<std::string, std::string> placeOf;
     for (const std::string& path : LessonCatalogue::scenePaths()) {
         if (!std::filesystem::exists(arguments.app / sceneFile(path))) continue;
-        for (const auto& [name, sound] : folder.load(path).sounds) texts.insert(sound.text);
+        const SceneContent content = folder.load(path);
+        for (const auto& [name, sound] : content.sounds) {
+            const Fault& place = content.soundPlaces.at(name);
+            if (!sound.text.empty())
+                placeOf.emplace(sound.text, place.file + ':' + std::to_string(place.line));
+        }
     }
-    texts.erase("");
-    for (const std::string& text : texts) std::cout << Recordings::nameOf(text) << '\t' << text << '\n';
+    for (const auto& [text, place] : placeOf)
+        std::cout << Recordings::nameOf(text) << '\t' << place << '\t' << text << '\n';
     return 0;
 }
 
