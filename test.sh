@@ -19,7 +19,7 @@ run_tests() {
   ctest --test-dir "$1" --output-on-failure --no-tests=error -j"$(nproc)"
 }
 
-install_missing "${build_packages[@]}" xvfb xdotool x11-apps xauth strace clang-format
+install_missing "${build_packages[@]}" xvfb xdotool x11-apps xauth strace clang-format desktop-file-utils appstream
 build_release all
 check_format
 run_tests build

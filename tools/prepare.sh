@@ -3,7 +3,7 @@
 
 build_packages=(
   g++ cmake ninja-build pkg-config python3 rsync ca-certificates
-  libsdl2-dev libopusfile-dev libcairo2-dev librsvg2-dev libpango1.0-dev libpugixml-dev
+  libsdl2-dev libopusfile-dev libcairo2-dev librsvg2-dev librsvg2-bin libpango1.0-dev libpugixml-dev
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-sil-andika
 )
 # Debian's npm conflicts with other Node installs, so any npm that is already here will do.
