@@ -5,7 +5,7 @@ Needs build/scenetool, opus-tools and tools/requirements.txt; the recogniser is 
 Hugging Face the first time. Prints each line's word errors, then the worst lines and the total, and exits
 with 1 when the total is 3% or more or a line other than a sound word is over 15%.
 
-usage: tools/check_voice.py [--sample N] [--voice DIR] [--model NAME]
+usage: tools/check_voice.py [--sample N] [--app DIR] [--model NAME]
 """
 
 import argparse
@@ -16,6 +16,7 @@ import re
 import subprocess
 import sys
 import wave
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -70,8 +71,8 @@ def distance(said, heard):
     return row[-1]
 
 
-def narrations():
-    command = [ROOT / "build" / "scenetool", "lines", "--app", "content"]
+def narrations(app):
+    command = [ROOT / "build" / "scenetool", "lines", "--app", app]
     listing = subprocess.run(command, cwd=ROOT, stdout=subprocess.PIPE, encoding="utf-8", check=True)
     return [line.split("\t", 2) for line in listing.stdout.splitlines()]
 
@@ -87,38 +88,44 @@ def samples_of(path):
 
 
 def recogniser(model):
-    """A function from recordings to what the model hears in each, and the model's spellings."""
-    import torch
+    """A function from a recording to what the model hears in it, and the model's spellings.
+
+    The model is converted once for a faster engine, into a cache beside the downloaded one."""
+    import os
+
+    from ctranslate2.converters import TransformersConverter
+    from faster_whisper import WhisperModel
     from huggingface_hub import hf_hub_download
-    from transformers import WhisperForConditionalGeneration, WhisperProcessor
-
-    processor = WhisperProcessor.from_pretrained(model)
-    network = WhisperForConditionalGeneration.from_pretrained(model).eval()
-
-    def hear(paths):
-        sounds = [samples_of(path) for path in paths]
-        features = processor(sounds, sampling_rate=RATE, return_tensors="pt").input_features
-        with torch.inference_mode():
-            tokens = network.generate(features, language="en", task="transcribe")
-        return [text.strip() for text in processor.batch_decode(tokens, skip_special_tokens=True)]
 
     spellings = json.loads(Path(hf_hub_download(model, "normalizer.json")).read_text())
+    cache = Path(os.environ.get("XDG_CACHE_HOME", Path.home() / ".cache")) / "numberpond" / model
+    if not (cache / "model.bin").exists():
+        files = ["tokenizer.json", "preprocessor_config.json"]
+        TransformersConverter(model, copy_files=files).convert(str(cache), force=True)
+    network = WhisperModel(str(cache), device="cpu", cpu_threads=max(os.cpu_count() // 2, 1), num_workers=2)
+
+    def hear(path):
+        said, _ = network.transcribe(samples_of(path), language="en", beam_size=1, condition_on_previous_text=False)
+        return " ".join(part.text.strip() for part in said)
+
     return hear, spellings
 
 
-def transcripts(hear, paths, batch=8):
-    for start in range(0, len(paths), batch):
-        yield from hear(paths[start : start + batch])
+def transcripts(hear, paths):
+    with ThreadPoolExecutor(2) as pool:
+        yield from pool.map(hear, paths)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--sample", type=int, help="hear only this many lines, picked at random")
-    parser.add_argument("--voice", type=Path, default=ROOT / "content" / "voice", help="the recordings")
+    parser.add_argument("--app", type=Path, default=ROOT / "content", help="the scenes and their voice/")
     parser.add_argument("--model", default=MODEL)
     arguments = parser.parse_args()
 
-    lines = [line for line in narrations() if (arguments.voice / f"{line[0]}.opus").exists()]
+    arguments.app = arguments.app.resolve()
+    voice = arguments.app / "voice"
+    lines = [line for line in narrations(arguments.app) if (voice / f"{line[0]}.opus").exists()]
     if arguments.sample:
         lines = random.Random(1).sample(lines, min(arguments.sample, len(lines)))
     try:
@@ -126,7 +133,7 @@ def main():
     except Exception as error:  # The hub's client raises many kinds; any of them means no recogniser.
         sys.exit(f"check_voice: could not get {arguments.model}: {error}".splitlines()[0])
 
-    paths = [arguments.voice / f"{name}.opus" for name, _, _ in lines]
+    paths = [voice / f"{name}.opus" for name, _, _ in lines]
     results = []
     for (_, place, text), heard in zip(lines, transcripts(hear, paths)):
         said = words_of(text, spellings)

@@ -20,15 +20,17 @@ import audio
 ROOT = Path(__file__).resolve().parent.parent
 VOICE_FOLDER = ROOT / "content" / "voice"
 KILOBITS = 40
-PAUSE_SECONDS = 0.55
+PAUSE_SECONDS = 1.0
+# After a word or two, as in counting "One. Two. Three.", a long pause would break the beat.
+SHORT_PAUSE_SECONDS = 0.6
 SILENCE_DB = -46
 MARGIN_SECONDS = 0.02
 
 VOICE_MODELS = "rhasspy/piper-voices"
 VOICE = "en_GB-cori-high"
 # Slower than the voice's own pace, for children who are still learning the words.
-LENGTH_SCALE = 1.12
-VOICING = f"{VOICE} length {LENGTH_SCALE}"
+LENGTH_SCALE = 1.35
+VOICING = f"{VOICE} length {LENGTH_SCALE} pauses {PAUSE_SECONDS} {SHORT_PAUSE_SECONDS}"
 
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
 # Anything but words and plain punctuation, and any hyphen that is not inside a word.
@@ -94,19 +96,24 @@ def trimmed(samples, rate):
     return audio.faded(samples[max(heard[0] - margin, 0) : heard[-1] + margin], rate, 0.005)
 
 
+def pause_after(sentence):
+    return SHORT_PAUSE_SECONDS if len(sentence.split()) <= 2 else PAUSE_SECONDS
+
+
 def tags_wanted(text):
     return {"VOICE": VOICING, "SPOKEN": respelled(text)}
 
 
 def record(path, text):
     """The SENTENCES tag gives each sentence's start in milliseconds, to time animations by."""
-    spoken, rate = speak(sentences_of(text))
+    sentences = sentences_of(text)
+    spoken, rate = speak(sentences)
     samples, starts = [], []
-    for sentence in spoken:
-        if samples:
-            samples += audio.silence(PAUSE_SECONDS, rate)
+    for index, sound in enumerate(spoken):
+        if index:
+            samples += audio.silence(pause_after(sentences[index - 1]), rate)
         starts.append(str(len(samples) * 1000 // rate))
-        samples += audio.levelled(trimmed(sentence, rate))
+        samples += audio.levelled(trimmed(sound, rate))
     tags = {**tags_wanted(text), "SENTENCES": ",".join(starts)}
     audio.write_opus(path, samples, rate, KILOBITS, [f"{key}={value}" for key, value in tags.items()])
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # An author's loop: records new lines, checks a lesson's scenes, runs its play-throughs, and puts the
-# pictures on contact sheets in build/review/. Needs flite, opus-tools and imagemagick.
+# pictures on contact sheets in build/review/. Needs opus-tools, imagemagick and tools/requirements.txt,
+# in the Python that $PYTHON names (python3 if unset).
 # usage: tools/review.sh FOLDER_NUMBER [SCENE...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,7 @@ out="build/review/$lesson"
 status=0
 
 cmake --build build --target scenetool >/dev/null || cmake --build build --target scenetool
-python3 tools/record_voice.py
+"${PYTHON:-python3}" tools/record_voice.py
 cmake --build build --target app_folder >/dev/null
 build/scenetool check "${scenes[@]/#/Menu4/$lesson/}" || status=1
 

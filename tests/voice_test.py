@@ -1,0 +1,95 @@
+"""The recorder's and the voice check's handling of words, and the recordings against the scenes.
+Usage: voice_test.py BUILD_FOLDER"""
+
+import subprocess
+import sys
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+BUILD = Path(sys.argv.pop(1)).resolve()
+sys.path.insert(0, str(ROOT / "tools"))
+
+import audio  # noqa: E402
+import check_voice  # noqa: E402
+import record_voice  # noqa: E402
+
+
+class RecorderTest(unittest.TestCase):
+    def test_refuses_what_the_voice_cannot_say(self):
+        for text, fault in [
+            ("Tap the green tick.", None),
+            ("Four and four make eight. Well done!", None),
+            ("A big, well-known frog: Pip.", None),
+            ("Five + three", '"+"'),
+            ("Eight = eight", '"="'),
+            ("Count - then tap", '"-"'),
+            ("Well done. ...", "no words"),
+            ("!", "no words"),
+        ]:
+            with self.subTest(text):
+                faults = list(record_voice.faults_in(text))
+                if fault is None:
+                    self.assertEqual(faults, [])
+                else:
+                    self.assertEqual(len(faults), 1)
+                    self.assertIn(fault, faults[0])
+
+    def test_a_refusal_names_the_place_and_records_nothing(self):
+        lines = [("Menu4/lession1/game1.xml:3", "Tap it."), ("Menu4/lession2/game2.xml:7", "Two + two")]
+        with self.assertRaises(SystemExit) as refused:
+            record_voice.refuse_unspeakable(lines)
+        self.assertIn('Menu4/lession2/game2.xml:7: the voice would drop "+"', str(refused.exception))
+        self.assertNotIn("lession1", str(refused.exception))
+
+    def test_respells_only_whole_words(self):
+        self.assertEqual(record_voice.respelled("Frogs live here, use it"), "Frogs liv here, yooz it")
+        self.assertEqual(record_voice.respelled("Olive and lively"), "Olive and lively")
+
+    def test_every_line_is_recorded_by_this_voice_from_its_words(self):
+        listing = subprocess.run([BUILD / "scenetool", "lines", "--app", ROOT / "content"], check=True,
+                                 capture_output=True, text=True).stdout
+        stale = []
+        for name, place, text in (line.split("\t", 2) for line in listing.splitlines()):
+            recording = ROOT / "content" / "voice" / f"{name}.opus"
+            if recording.exists() and not record_voice.is_current(recording, text):
+                stale.append(f"{place}: {text}")
+        self.assertEqual(stale, [], "recorded by another voice or from other words")
+
+
+class CheckTest(unittest.TestCase):
+    def test_hears_numerals_and_signs_as_words(self):
+        for text, words in [
+            ("It is 3:30.", "it is three thirty"),
+            ("5 + 3 = 8", "five plus three equals eight"),
+            ("Twenty-one frogs!", "twenty one frogs"),
+            ("At 7:00, wake up", "at seven oclock wake up"),
+            ("Pip's 12 stones", "pips twelve stones"),
+            ("1,000 stars", "one thousand stars"),
+        ]:
+            with self.subTest(text):
+                self.assertEqual(" ".join(check_voice.words_of(text)), words)
+        self.assertEqual(check_voice.words_of("Colour it", {"colour": "color"}), ["color", "it"])
+
+    def test_counts_word_errors(self):
+        for said, heard, errors in [
+            ("a b c", "a b c", 0),
+            ("a b c", "a c", 1),
+            ("a b c", "a x c d", 2),
+            ("a b", "", 2),
+            ("", "a", 1),
+        ]:
+            with self.subTest(said=said, heard=heard):
+                self.assertEqual(check_voice.distance(said.split(), heard.split()), errors)
+
+
+class TagsTest(unittest.TestCase):
+    def test_reads_the_tags_of_a_recording(self):
+        some = next((ROOT / "content" / "voice").glob("*.opus"))
+        tags = audio.opus_tags(some)
+        self.assertEqual(tags["VOICE"], record_voice.VOICING)
+        self.assertRegex(tags["SENTENCES"], r"^0(,\d+)*$")
+
+
+if __name__ == "__main__":
+    unittest.main()
