@@ -16,6 +16,13 @@ struct ChromeOptions {
     std::optional<Narration> onNext;
 };
 
+/// The row of an engine that has no settings but these.
+struct ChromeRow {
+    int lesson = 0;
+    std::string_view scene;
+    ChromeOptions chrome;
+};
+
 enum class ResetSound { Click, Silent };
 
 class SceneChrome {

@@ -35,7 +35,10 @@ constexpr RevealSettings revealBoards[] = {
     {.lesson = 28, .scene = "baobao", .form = Single, .marks = 8},
 };
 
-constexpr int pagerHosts[] = {7, 26};
+constexpr ChromeRow pagerHosts[] = {
+    {.lesson = 7, .scene = "baobao", .chrome = {.guide = ""}},
+    {.lesson = 26, .scene = "baobao", .chrome = {.guide = ""}},
+};
 
 }  // namespace
 
@@ -48,9 +51,7 @@ std::vector<LessonScene> simpleScenes() {
                               return std::make_unique<NarratedScene>(scene, NarratedSettings{});
                           }});
     }
-    for (const int lesson : pagerHosts) {
-        scenes.push_back({lesson, "baobao", [](Scene& scene) { return std::make_unique<PagerHost>(scene); }});
-    }
+    addScenes<PagerHost>(scenes, pagerHosts);
     return scenes;
 }
 

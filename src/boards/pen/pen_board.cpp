@@ -6,7 +6,7 @@
 namespace pond {
 
 PenBoard::PenBoard(Scene& scene, const PenSettings& settings)
-    : scene_(scene), settings_(settings), chrome_(scene), tool_(scene, settings.pen) {
+    : scene_(scene), settings_(settings), chrome_(scene, settings.chrome), tool_(scene, settings.pen) {
     addPenWork();
     addOtherWork();
     addJudge();

@@ -64,6 +64,7 @@ struct PenSettings {
     PenOnReset penOnReset = PenOnReset::KeepsLook;
     ResetSound resetSound = ResetSound::Click;
     OnNext onNext = OnNext::Leave;
+    ChromeOptions chrome;
 };
 
 }  // namespace pond

@@ -21,6 +21,7 @@ struct AutoMatchSettings {
     std::vector<std::string_view> targetSymbols;
     Fill fill = Fill::Appear;
     AfterDrop afterDrop = AfterDrop::Stay;
+    ChromeOptions chrome;
 };
 
 class AutoMatchBoard : public Behaviour {

@@ -33,7 +33,7 @@ bool sortedByLetter(const Group& pieces, const Group& boxes, size_t place) {
 }  // namespace
 
 BoxBoard::BoxBoard(Scene& scene, const BoxSettings& settings)
-    : RuleBoard(scene, settings.check),
+    : RuleBoard(scene, settings.chrome, settings.check),
       settings_(settings),
       boxes_(scene.group("b", std::ssize(settings.counts))),
       pieces_(scene, scene.group("a", std::reduce(settings.counts.begin(), settings.counts.end()))) {}
@@ -50,7 +50,7 @@ void BoxBoard::audit() {
 }
 
 BoxTagBoard::BoxTagBoard(Scene& scene, const BoxTagSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ClipEnd),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ClipEnd),
       settings_(settings),
       b_(scene.group("b", 2)),
       c_(scene.group("c", 2)),

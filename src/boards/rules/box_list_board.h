@@ -18,6 +18,7 @@ struct BoxListSettings {
     int lesson = 0;
     std::string_view scene;
     std::vector<Mode> modes;  ///< Chosen by b1, b2, ... The board starts in the first.
+    ChromeOptions chrome;
 };
 
 class BoxListBoard : public RuleBoard {

@@ -16,7 +16,7 @@ bool jisuan(const std::vector<int>& bNum, int total) {
 }  // namespace
 
 EquationBoard::EquationBoard(Scene& scene, const EquationSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ResetOnly),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ResetOnly),
       settings_(settings),
       slots_(scene.group("b", 4)),
       cards_(scene, scene.group("a", std::ssize(settings.cardKinds)),

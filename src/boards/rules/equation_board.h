@@ -11,6 +11,7 @@ struct EquationSettings {
     std::string_view scene;
     std::vector<int> cardKinds;
     int total = 0;
+    ChromeOptions chrome;
 };
 
 class EquationBoard : public RuleBoard {

@@ -16,7 +16,7 @@ Group groupOf(Element& member) {
 }  // namespace
 
 TickBoard::TickBoard(Scene& scene, const MarkerSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ResetOnly),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ResetOnly),
       settings_(settings),
       answers_(scene.group("a", settings.answers)),
       gou_(scene, groupOf(scene.element("gou")), [this](Element& gou) { byOverlap.drop(gou, answers_); }) {}
@@ -30,7 +30,7 @@ void TickBoard::audit() {
 }
 
 MarkBoard::MarkBoard(Scene& scene, const MarkerSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ResetOnly),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ResetOnly),
       settings_(settings),
       options_(scene.group("b", settings.answers)),
       marker_(scene, scene.group("a", 1), [this](Element& marker) { dropMark(marker); }) {

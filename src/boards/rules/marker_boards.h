@@ -11,6 +11,7 @@ struct MarkerSettings {
     std::string_view scene;
     int answers = 0;
     int rightAnswer = 0;
+    ChromeOptions chrome;
 };
 
 /// The tick `gou` snaps onto one of the answers a1, a2, ...

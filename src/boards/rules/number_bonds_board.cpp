@@ -11,7 +11,7 @@ constexpr DropSnap tileDrop{HitTest::PointInPiece};
 }  // namespace
 
 NumberBondsBoard::NumberBondsBoard(Scene& scene, const NumberBondsSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ClipEnd, ResetSound::Silent),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ClipEnd, ResetSound::Silent),
       settings_(settings),
       m_(scene.group("m", 2)),
       tiles_(scene, scene.group("a", std::ssize(settings.tileKinds)),

@@ -22,6 +22,7 @@ struct NumberBondsSettings {
     std::vector<int> tileKinds;
     std::vector<Bond> bonds;
     int doubled = 0;  ///< The number that belongs on both m1 and m2.
+    ChromeOptions chrome;
 };
 
 class NumberBondsBoard : public RuleBoard {

@@ -38,7 +38,7 @@ void xuanzhuan(Element& piece) {
 }  // namespace
 
 RotationPairBoard::RotationPairBoard(Scene& scene, const RotationPairSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ResetOnly),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ResetOnly),
       settings_(settings),
       targets_(scene.group("b", std::ssize(settings.targetKinds))),
       pieces_(scene, scene.group("a", std::ssize(settings.pieceKinds)),
@@ -71,7 +71,7 @@ void RotationPairBoard::audit() {
 }
 
 ParityPairBoard::ParityPairBoard(Scene& scene, const ParityPairSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ClipEnd),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ClipEnd),
       targets_(scene.group("b", settings.count)),
       pieces_(scene, scene.group("a", settings.count),
               [this](Element& piece) { parityDrop.drop(piece, targets_); }) {}

@@ -26,10 +26,10 @@ struct TapSettings {
     /// A scene without reset steps has no reset button.
     TapEffects reset;
     TapEffects next;
-    Narration onNext = Narration::Keep;
     Life life = Life::Still;
     Names draggable;
     ClipScript script = nullptr;
+    ChromeOptions chrome;
 };
 
 class TapScene : public Behaviour, public HasAmbience {
