@@ -47,7 +47,7 @@ LessonCatalogue::LessonCatalogue() {
     for (const auto& [name, table] : tables) {
         int number = 0;
         for (LessonScene& row : table()) {
-            rows_.push_back({lessonPath(folderOf(row.lesson), row.scene), name, ++number});
+            rows_.push_back({lessonPath(folderOf(row.lesson), row.scene), name, ++number, row.lesson});
             add(rows_.back().path, std::move(row.make));
         }
     }

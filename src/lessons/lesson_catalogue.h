@@ -17,6 +17,7 @@ public:
         std::string path;
         std::string_view table;
         int number = 0;
+        int lesson = 0;
     };
 
     LessonCatalogue();
