@@ -2,7 +2,7 @@
 #pragma once
 
 #include "boards/drag/drag_piece.h"
-#include "boards/drag/kind_pair_rule.h"
+#include "boards/drag/drag_rules.h"
 
 namespace pond {
 

@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "boards/drag/box_count_rule.h"
 #include "boards/drag/drag_audit.h"
+#include "boards/drag/drag_rules.h"
 
 namespace pond {
 namespace {

@@ -1,7 +1,7 @@
 #include "boards/rules/sum_pairs_rule.h"
 
+#include "boards/drag/drag_piece.h"
 #include "boards/drag/drop_snap.h"
-#include "boards/rules/slot_reading.h"
 
 namespace pond {
 namespace {
