@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

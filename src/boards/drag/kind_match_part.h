@@ -1,7 +1,7 @@
 // Pieces that are dragged onto targets of their own kind: a whole task, which any board can hold.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "boards/drag/drag_rules.h"
 
 namespace pond {

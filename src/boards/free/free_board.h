@@ -1,7 +1,7 @@
 // A board whose pieces the child moves about freely: they may grow, turn or snap, but nothing is judged.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "boards/free/die.h"
 #include "boards/free/free_settings.h"
 

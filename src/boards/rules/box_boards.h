@@ -1,7 +1,7 @@
 // Boards whose pieces stay where they are let go, and are judged by the boxes they overlap.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
 
 namespace pond {

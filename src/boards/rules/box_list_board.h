@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
 
 namespace pond {

@@ -1,7 +1,7 @@
 // A board on which number cards complete b1 + b2 + b3 = b4.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
 
 namespace pond {

@@ -1,7 +1,7 @@
 // Boards on which the child picks one of a few answers by dragging a marker to it.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
 
 namespace pond {

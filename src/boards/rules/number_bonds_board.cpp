@@ -1,7 +1,7 @@
 #include "boards/rules/number_bonds_board.h"
 
 #include "boards/drag/drag_audit.h"
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 namespace {

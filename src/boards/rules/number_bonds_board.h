@@ -1,7 +1,7 @@
 // A board of turn-around sums: tiles go on groups of three slots, part + part = total, and on one double.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
 
 namespace pond {

@@ -1,7 +1,7 @@
 // Boards whose pieces snap onto targets and are judged pair by pair: by kind and turn, or by odd and even.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
 
 namespace pond {

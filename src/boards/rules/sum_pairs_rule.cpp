@@ -1,6 +1,6 @@
 #include "boards/rules/sum_pairs_rule.h"
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "boards/drag/drop_snap.h"
 
 namespace pond {

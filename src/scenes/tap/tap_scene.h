@@ -1,7 +1,7 @@
 // A scene in which a tap on an item runs that item's fixed steps. Nothing is judged.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "frame/ambient_loop.h"
 #include "frame/drift.h"
 #include "scenes/tap/clip_scripts.h"
