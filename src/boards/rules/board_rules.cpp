@@ -1,7 +1,7 @@
-#include "boards/rules/sum_pairs_rule.h"
+#include "boards/rules/board_rules.h"
 
-#include "frame/drag_piece.h"
 #include "boards/drag/drop_snap.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 namespace {
@@ -48,6 +48,40 @@ SumPairsRule::Findings SumPairsRule::examine(const Group& tiles, const Group& d,
     return {.rows = dArr && cArr && jisuan(*dArr, *cArr, total),
             .columnD = dArr && jiansuo(*dArr, exemptKind) && jiance2(*dArr, fixedKinds),
             .columnC = cArr && jiansuo(*cArr, exemptKind)};
+}
+
+bool BoxParityRule::jiansuo(const Group& b1Arr, const Group& b2Arr) const {
+    const auto even = [](const Element& piece) { return itemNumber(piece) % 2 == 0; };
+    return std::ranges::all_of(b1Arr, even) && std::ranges::none_of(b2Arr, even);
+}
+
+bool BoxTagRule::holds(const Group& pieces, const Group& first, const Group& second) const {
+    if (first.size() == 0) return false;
+    const auto letter = [this](const Element& piece) {
+        return std::string_view{piece.biaoji}.substr(std::min(place, piece.biaoji.size()), 1);
+    };
+    const auto alike = [&](const Element& piece) { return letter(piece) == letter(first[1]); };
+    return std::ranges::all_of(first, alike) && first.size() == std::ranges::count_if(pieces, alike) &&
+           second.size() == pieces.size() - first.size();
+}
+
+bool EquationRule::jisuan(const std::array<int, 4>& bNum) const {
+    return bNum[0] + bNum[1] + bNum[2] == total && bNum[3] == total;
+}
+
+bool RotationPairRule::holds(const std::vector<Pairing>& pairs) const {
+    const auto right = [](const Pairing& pair) {
+        return pieceKind(pair.piece) == pieceKind(pair.target) &&
+               std::remainder(pair.piece.pose.rotation - pair.target.pose.rotation, 360) == 0;
+    };
+    return !pairs.empty() && std::ranges::all_of(pairs, right);
+}
+
+bool ParityPairRule::holds(const std::vector<Pairing>& pairs) const {
+    const auto right = [](const Pairing& pair) {
+        return itemNumber(pair.piece) % 2 == itemNumber(pair.target) % 2;
+    };
+    return std::ssize(pairs) == targets && std::ranges::all_of(pairs, right);
 }
 
 }  // namespace pond

@@ -1,0 +1,83 @@
+// The judges of the rule boards. Each is a function of what lies on the board: the pieces in a box or on a
+// target, their numbers, kinds, tags and turns, and the numbers that slots read. None of them knows a scene.
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "frame/group.h"
+
+namespace pond {
+
+enum class Collection {
+    CollectBySlot,  ///< A slot reads its highest-numbered tile, or 0 if empty. The last row must be full.
+    CollectByPush,  ///< Every tile on a slot counts, so each slot must hold exactly one.
+};
+
+struct SumPairsRule {
+    /// A column that is not filled as the way of collecting asks fails, and the rows with it.
+    struct Findings {
+        bool rows = false;
+        bool columnD = false;
+        bool columnC = false;
+
+        bool all() const { return rows && columnD && columnC; }
+    };
+
+    int rows = 0;
+    int total = 0;
+    Collection collection = Collection::CollectBySlot;
+    /// The number that may stand more than once in a column.
+    std::optional<int> exemptKind;
+    /// By row, the numbers allowed in column d. Other rows take any.
+    std::map<int, std::set<int>> fixedKinds;
+
+    /// A tile lies on a slot when the slot's box holds its point. Slots beyond the last row are not read.
+    Findings examine(const Group& tiles, const Group& d, const Group& c) const;
+};
+
+/// Lesson 5's `baobao`: the first box holds only even pieces and the second only odd ones. It cannot tell
+/// whether every piece has been put away; that is the box count's task.
+struct BoxParityRule {
+    bool jiansuo(const Group& b1Arr, const Group& b2Arr) const;
+};
+
+/// The first box holds all the pieces with one letter at `place` of their tag and no others, and the second
+/// as many pieces as are left. Either letter may go first, so it cannot say which sort the child meant.
+struct BoxTagRule {
+    size_t place = 0;
+
+    bool holds(const Group& pieces, const Group& first, const Group& second) const;
+};
+
+/// The cards on the four slots read b1 + b2 + b3 = b4, and b4 is the total. An empty slot reads 0, so two
+/// cards that make the total pass as well as three.
+struct EquationRule {
+    int total = 0;
+
+    bool jisuan(const std::array<int, 4>& bNum) const;
+};
+
+/// A piece on a target, as the board's drop test found it.
+struct Pairing {
+    const Element& piece;
+    const Element& target;
+};
+
+/// Every piece on a target matches it in kind and turn, and at least one does. Pieces on no target are not
+/// judged, so it cannot tell a finished board from one right pair.
+struct RotationPairRule {
+    bool holds(const std::vector<Pairing>& pairs) const;
+};
+
+/// Every piece on a target shares its parity, and there are as many such pairs as targets. Pairs are
+/// counted, so two pieces on one target make up for an empty one.
+struct ParityPairRule {
+    int targets = 0;
+
+    bool holds(const std::vector<Pairing>& pairs) const;
+};
+
+}  // namespace pond

@@ -1,0 +1,116 @@
+// The rule boards' judges, held to tables of what lies on the board, with no scene behind them.
+#include <gmock/gmock.h>
+
+#include <deque>
+
+#include "boards/rules/board_rules.h"
+
+namespace pond {
+namespace {
+
+/// Elements made from words such as "a3:mc2@90#xy": name, then symbol, turn and tag where given.
+class Board {
+public:
+    Group group(std::string_view words) {
+        Group group;
+        std::istringstream in{std::string{words}};
+        for (std::string word; in >> word;) group.add(make(word));
+        return group;
+    }
+
+private:
+    Element& make(const std::string& word) {
+        Element& element = elements_.emplace_back();
+        const auto part = [&](char mark) {
+            const auto at = word.find(mark);
+            return at == std::string::npos ? std::string{}
+                                           : word.substr(at + 1, word.find_first_of(":@#", at + 1) - at - 1);
+        };
+        element.name = word.substr(0, word.find_first_of(":@#"));
+        element.symbol = part(':');
+        element.biaoji = part('#');
+        if (const std::string turn = part('@'); !turn.empty()) element.pose.rotation = std::stod(turn);
+        return element;
+    }
+
+    std::deque<Element> elements_;
+};
+
+TEST(Judges, BoxParityRuleWantsEvenPiecesFirstAndOddOnesSecond) {
+    const std::tuple<std::string, std::string, bool> cases[] = {
+        {"a2 a4", "a1 a3", true}, {"", "", true},         {"a2", "a1 a4", false},
+        {"a1", "a3", false},      {"a2 a4 a6", "", true},
+    };
+    for (const auto& [first, second, right] : cases) {
+        Board board;
+        EXPECT_EQ(BoxParityRule{}.jiansuo(board.group(first), board.group(second)), right)
+            << first << " | " << second;
+    }
+}
+
+TEST(Judges, BoxTagRuleSortsByOneLetterEitherWayRound) {
+    const std::tuple<size_t, std::string, std::string, bool> cases[] = {
+        {0, "a1#rx a2#ry", "a3#bx", true},   {0, "a3#bx", "a1#rx a2#ry", true},
+        {1, "a1#rx a3#bx", "a2#ry", true},   {0, "a1#rx a3#bx", "a2#ry", false},
+        {0, "", "a1#rx a2#ry a3#bx", false}, {0, "a1#rx a2#ry", "", true},
+    };
+    for (const auto& [place, first, second, right] : cases) {
+        Board board;
+        const Group in1 = board.group(first);
+        const Group in2 = board.group(second);
+        EXPECT_EQ(BoxTagRule{place}.holds(in1 + in2, in1, in2), right)
+            << place << ": " << first << " | " << second;
+    }
+}
+
+TEST(Judges, BoxTagRuleCountsPiecesLeftOutOfTheBoxes) {
+    Board board;
+    const Group in1 = board.group("a1#rx a2#ry");
+    const Group in2 = board.group("a3#bx");
+    EXPECT_FALSE(BoxTagRule{0}.holds(in1 + in2 + board.group("a4#bz"), in1, in2));
+}
+
+TEST(Judges, EquationRuleWantsTheSumAndTheTotal) {
+    const std::pair<std::array<int, 4>, bool> cases[] = {
+        {{1, 2, 2, 5}, true},  {{5, 0, 0, 5}, true},  {{1, 1, 1, 3}, false},
+        {{2, 2, 2, 5}, false}, {{0, 0, 0, 0}, false},
+    };
+    for (const auto& [bNum, right] : cases)
+        EXPECT_EQ(EquationRule{5}.jisuan(bNum), right) << testing::PrintToString(bNum);
+}
+
+/// Pairs written "piece=target", with the elements' words as in `Board`.
+std::vector<Pairing> pairings(Board& board, std::string_view words) {
+    std::vector<Pairing> pairs;
+    std::istringstream in{std::string{words}};
+    for (std::string pair; in >> pair;) {
+        const auto at = pair.find('=');
+        pairs.push_back({board.group(pair.substr(0, at))[1], board.group(pair.substr(at + 1))[1]});
+    }
+    return pairs;
+}
+
+TEST(Judges, RotationPairRuleWantsKindAndTurnOnEveryPairAndOnePairAtLeast) {
+    const std::pair<std::string, bool> cases[] = {
+        {"a1:mc2@90=b1:mc2@90", true},  {"a1:mc2@-270=b1:mc2@90", true},        {"a1:mc2@0=b1:mc2@90", false},
+        {"a1:mc3@90=b1:mc2@90", false}, {"a1:mc2=b1:mc2 a2:mc1=b2:mc3", false}, {"", false},
+    };
+    for (const auto& [words, right] : cases) {
+        Board board;
+        EXPECT_EQ(RotationPairRule{}.holds(pairings(board, words)), right) << words;
+    }
+}
+
+TEST(Judges, ParityPairRuleCountsPairsAgainstTargets) {
+    const std::pair<std::string, bool> cases[] = {
+        {"a1=b3 a2=b4", true}, {"a1=b2 a2=b4", false},       {"a1=b1", false},
+        {"a1=b1 a3=b1", true}, {"a1=b1 a3=b1 a2=b2", false},
+    };
+    for (const auto& [words, right] : cases) {
+        Board board;
+        EXPECT_EQ(ParityPairRule{2}.holds(pairings(board, words)), right) << words;
+    }
+}
+
+}  // namespace
+}  // namespace pond
