@@ -1,8 +1,8 @@
 // Boards whose pieces stay where they are let go, and are judged by the boxes they overlap.
 #pragma once
 
-#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

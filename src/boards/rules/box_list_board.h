@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

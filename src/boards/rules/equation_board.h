@@ -1,8 +1,8 @@
 // A board on which number cards complete b1 + b2 + b3 = b4.
 #pragma once
 
-#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

@@ -1,8 +1,8 @@
 // Boards on which the child picks one of a few answers by dragging a marker to it.
 #pragma once
 
-#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

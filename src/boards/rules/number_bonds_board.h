@@ -1,8 +1,8 @@
 // A board of turn-around sums: tiles go on groups of three slots, part + part = total, and on one double.
 #pragma once
 
-#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

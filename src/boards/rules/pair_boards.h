@@ -1,8 +1,8 @@
 // Boards whose pieces snap onto targets and are judged pair by pair: by kind and turn, or by odd and even.
 #pragma once
 
-#include "frame/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

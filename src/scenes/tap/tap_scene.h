@@ -1,8 +1,8 @@
 // A scene in which a tap on an item runs that item's fixed steps. Nothing is judged.
 #pragma once
 
-#include "frame/drag_piece.h"
 #include "frame/ambient_loop.h"
+#include "frame/drag_piece.h"
 #include "frame/drift.h"
 #include "scenes/tap/clip_scripts.h"
 #include "scenes/tap/effect_binder.h"
