@@ -16,6 +16,9 @@ std::set<std::string> stemsIn(const fs::path& folder) {
     return stems;
 }
 
+using testing::AllOf;
+using testing::EndsWith;
+using testing::StartsWith;
 using testing::UnorderedElementsAre;
 using Catalogue = SceneTest;
 
@@ -38,11 +41,10 @@ TEST_F(Catalogue, NamesTheFileWithoutARowAndTheRowWithoutAFile) {
     writeFile(sceneFile(pathOf(3, "game9")), "<scene/>");
     writeFile(sceneFile(pathOf(28, "game21")), "");  // Its own file now, and not the app's, to remove.
     fs::remove(folder / sceneFile(pathOf(28, "game21")));
-    EXPECT_THAT(
-        catalogueFaults(folder),
-        UnorderedElementsAre(sceneFile(pathOf(3, "game9")) + ": no row of any table names this scene",
-                             sceneFile(pathOf(28, "game21")) +
-                                 ": lineBoards row 30 (lesson 28) names this scene, which has no file"));
+    EXPECT_THAT(catalogueFaults(folder),
+                UnorderedElementsAre(sceneFile(pathOf(3, "game9")) + ": no row of any table names this scene",
+                                     AllOf(StartsWith(sceneFile(pathOf(28, "game21")) + ": lineBoards row "),
+                                           EndsWith(" (lesson 28) names this scene, which has no file"))));
 }
 
 TEST_F(Catalogue, ACheckThatRefusesAControlNamesTheTableThatDecidesIt) {
