@@ -1,14 +1,17 @@
-// The rule boards' judges, held to tables of what lies on the board, with no scene behind them.
+// The judges of the drag and rule boards, held to tables of what lies on the board, with no scene behind
+// them.
 #include <gmock/gmock.h>
 
 #include <deque>
 
+#include "boards/drag/drag_rules.h"
 #include "boards/rules/board_rules.h"
 
 namespace pond {
 namespace {
 
-/// Elements made from words such as "a3:mc2@90#xy": name, then symbol, turn and tag where given.
+/// Elements made from words such as "a3:mc2@90#xy~300,0": name, then symbol, turn, tag and place where given.
+/// Each is a square of 100 about its place.
 class Board {
 public:
     Group group(std::string_view words) {
@@ -24,17 +27,52 @@ private:
         const auto part = [&](char mark) {
             const auto at = word.find(mark);
             return at == std::string::npos ? std::string{}
-                                           : word.substr(at + 1, word.find_first_of(":@#", at + 1) - at - 1);
+                                           : word.substr(at + 1, word.find_first_of(":@#~", at + 1) - at - 1);
         };
-        element.name = word.substr(0, word.find_first_of(":@#"));
+        element.name = word.substr(0, word.find_first_of(":@#~"));
         element.symbol = part(':');
         element.biaoji = part('#');
         if (const std::string turn = part('@'); !turn.empty()) element.pose.rotation = std::stod(turn);
+        if (const std::string place = part('~'); !place.empty())
+            element.pose.position = {std::stod(place), std::stod(place.substr(place.find(',') + 1))};
+        element.drawing = std::make_shared<const Drawing>(Shape{Path::rectangle({-50, -50, 50, 50})});
         return element;
     }
 
     std::deque<Element> elements_;
 };
+
+TEST(Judges, KindPairRuleWantsNoWrongTouchAndWithACountEveryTargetFilled) {
+    const std::string targets = "b1:mc1~0,0 b2:mc2~300,0";
+    const std::tuple<std::optional<int>, std::string, bool> cases[] = {
+        {2, "a1:mc1~10,0 a2:mc2~290,0", true},
+        {2, "a1:mc2~10,0 a2:mc1~290,0", false},
+        {2, "a1:mc1~10,0 a2:mc2~900,0", false},
+        {2, "a1:mc1~10,0 a2:mc2~290,0 a3:mc2~300,10", false},
+        {std::nullopt, "a1:mc1~10,0 a2:mc2~900,0", true},
+        {std::nullopt, "a1:mc1~900,0", false},
+    };
+    for (const auto& [count, pieces, right] : cases) {
+        Board board;
+        EXPECT_EQ(KindPairRule{.count = count}.holds(board.group(pieces), board.group(targets)), right)
+            << pieces;
+    }
+}
+
+TEST(Judges, BoxCountRuleCountsEachBoxAndAPieceAcrossTwoInBoth) {
+    const std::string boxes = "b1~0,0 b2~300,0";
+    const std::pair<std::string, bool> cases[] = {
+        {"a1~0,0 a2~20,20 a3~300,0", true},
+        {"a1~0,0 a2~300,0 a3~310,0", false},
+        {"a1~0,0 a2~20,20", false},
+        {"a1~0,0 a2~150,0 a3~300,0", false},
+    };
+    for (const auto& [pieces, right] : cases) {
+        Board board;
+        const BoxCountRule rule{.counts = {2, 1}};
+        EXPECT_EQ(rule.holds(board.group(pieces), board.group(boxes)), right) << pieces;
+    }
+}
 
 TEST(Judges, BoxParityRuleWantsEvenPiecesFirstAndOddOnesSecond) {
     const std::tuple<std::string, std::string, bool> cases[] = {
