@@ -7,25 +7,15 @@
 namespace pond {
 namespace {
 
-struct Row {
-    std::string_view scene;
-    std::string_view opener;
-    std::string_view button;
-    Slot slot = Slot::None;
-    std::string_view intro;
-    Time introDelay = 1000ms;
-    std::string_view guide;
-    Narration onGuide = Narration::Stop;
-    Narration onNext = Narration::Stop;
-    /// The row stands for `game2`, `game3`... : each opened by the one before it, its guide numbered alike.
-    bool numbered = false;
-};
-
 using enum Slot;
 using enum Narration;
 
+/// The row of this name stands for `game2`, `game3`...: each is opened by the one before it, and its opener
+/// and guide take its number.
+constexpr std::string_view numbered = "game";
+
 // clang-format off
-constexpr Row chain[] = {
+const ChainPlace chain[] = {
     {.scene = "qingjing", .opener = "caidan", .button = "a1", .slot = Menu, .intro = "s_qj", .guide = "s_qj1"},
     {.scene = "renzhi1", .opener = "caidan", .button = "a2", .slot = Menu, .intro = "s_r", .guide = "s_r1",
      .onNext = Keep},
@@ -33,8 +23,7 @@ constexpr Row chain[] = {
      .onGuide = Keep},
     {.scene = "game1", .opener = "caidan", .button = "a3", .slot = Menu, .intro = "s_g", .introDelay = 100ms,
      .guide = "s_g1"},
-    {.scene = "game", .opener = "game", .button = "_next", .slot = Successor, .guide = "s_g", .onGuide = Keep,
-     .numbered = true},
+    {.scene = "game", .opener = "game", .button = "_next", .slot = Successor, .guide = "s_g", .onGuide = Keep},
     {.scene = "baobao", .opener = "caidan", .button = "a4", .slot = Menu, .intro = "s_b", .guide = "s_b1"},
     {.scene = "baobao1", .opener = "baobao", .slot = Page, .guide = "s_b1"},
     {.scene = "baobao2", .opener = "baobao", .button = "_next", .slot = Page, .guide = "s_b2"},
@@ -50,32 +39,28 @@ int numberOf(std::string_view scene) {
     return number;
 }
 
-const Row* rowOf(std::string_view scene) {
-    const auto* exact = std::ranges::find(chain, scene, &Row::scene);
-    if (exact != std::end(chain)) return exact;
+/// `game` and a number, as in "game3"; nothing for a lesser number.
+bool isNumbered(std::string_view scene, int least) {
     const int number = numberOf(scene);
-    const auto* numbered = std::ranges::find_if(chain, [&](const Row& row) {
-        return row.numbered && number >= 2 && scene == std::string{row.scene} + std::to_string(number);
-    });
-    return numbered != std::end(chain) ? numbered : nullptr;
+    return number >= least && scene == std::string{numbered} + std::to_string(number);
+}
+
+const ChainPlace* rowOf(std::string_view scene) {
+    const auto* row = std::ranges::find(chain, scene, &ChainPlace::scene);
+    if (row == std::end(chain) && isNumbered(scene, 2))
+        row = std::ranges::find(chain, numbered, &ChainPlace::scene);
+    return row != std::end(chain) ? row : nullptr;
 }
 
 }  // namespace
 
 std::optional<ChainPlace> placeOf(std::string_view scene) {
-    const Row* row = rowOf(scene);
+    const ChainPlace* row = rowOf(scene);
     if (!row) return std::nullopt;
-    ChainPlace place{std::string{scene},
-                     std::string{row->opener},
-                     std::string{row->button},
-                     row->slot,
-                     std::string{row->intro},
-                     row->introDelay,
-                     std::string{row->guide},
-                     row->onGuide,
-                     row->onNext};
-    if (row->numbered) {
+    ChainPlace place = *row;
+    if (place.scene == numbered) {
         const int number = numberOf(scene);
+        place.scene = scene;
         place.opener += std::to_string(number - 1);
         place.guide += std::to_string(number);
     }
@@ -83,29 +68,24 @@ std::optional<ChainPlace> placeOf(std::string_view scene) {
 }
 
 std::string successorOf(std::string_view scene) {
-    const int number = numberOf(scene);
-    for (const Row& row : chain) {
-        if (row.slot != Successor) continue;
-        if (row.opener == scene) return std::string{row.scene};
-        const std::string next = std::string{row.scene} + std::to_string(number + 1);
-        if (row.numbered && number >= 1 && scene == std::string{row.opener} + std::to_string(number))
-            return next;
-    }
-    return {};
+    if (isNumbered(scene, 1)) return std::string{numbered} + std::to_string(numberOf(scene) + 1);
+    const auto* next = std::ranges::find_if(
+        chain, [&](const ChainPlace& row) { return row.slot == Successor && row.opener == scene; });
+    return next != std::end(chain) ? next->scene : "";
 }
 
 std::vector<std::string> menuEntries() {
     std::vector<std::string> entries;
-    for (const Row& row : chain) {
-        if (row.slot == Menu) entries.emplace_back(row.scene);
+    for (const ChainPlace& row : chain) {
+        if (row.slot == Menu) entries.push_back(row.scene);
     }
     return entries;
 }
 
 int chainRank(std::string_view scene) {
-    const Row* row = rowOf(scene);
+    const ChainPlace* row = rowOf(scene);
     const auto index = row ? static_cast<int>(row - std::begin(chain)) : static_cast<int>(std::size(chain));
-    return index * 100 + (row && row->numbered ? numberOf(scene) : 0);
+    return index * 100 + (row && row->scene == numbered ? numberOf(scene) : 0);
 }
 
 }  // namespace pond
