@@ -117,6 +117,32 @@ TEST(Judges, EquationRuleWantsTheSumAndTheTotal) {
         EXPECT_EQ(EquationRule{5}.jisuan(bNum), right) << testing::PrintToString(bNum);
 }
 
+TEST(Judges, NumberBondsRuleWantsEachSumBothWaysRoundAndTheDouble) {
+    const NumberBondsRule rule{.doubled = 6};
+    const std::tuple<std::array<int, 3>, std::array<int, 3>, bool> cases[] = {
+        {{2, 3, 5}, {3, 2, 5}, true},  {{2, 3, 0}, {3, 2, 0}, true},  {{2, 3, 5}, {2, 3, 5}, false},
+        {{2, 3, 4}, {3, 2, 5}, false}, {{1, 3, 5}, {3, 2, 5}, false}, {{4, 1, 5}, {1, 4, 5}, true},
+    };
+    for (const auto& [sum, turned, right] : cases) {
+        EXPECT_EQ(rule.jiance(sum, 5) && rule.jiance(turned, 5) && rule.jiance3(sum, turned), right)
+            << testing::PrintToString(sum) << testing::PrintToString(turned);
+    }
+    EXPECT_TRUE(rule.jiance2({6, 6}));
+    EXPECT_FALSE(rule.jiance2({6, 0}));
+    EXPECT_FALSE(rule.jiance2({3, 3}));
+}
+
+TEST(Judges, MarkRuleWantsTheRightOptionMarkedAndNoOther) {
+    const std::pair<std::vector<bool>, bool> cases[] = {
+        {{true, false, false, false}, true},
+        {{false, false, false, false}, false},
+        {{true, true, false, false}, false},
+        {{false, true, false, false}, false},
+    };
+    for (const auto& [marked, right] : cases)
+        EXPECT_EQ(MarkRule{1}.holds(marked), right) << testing::PrintToString(marked);
+}
+
 /// Pairs written "piece=target", with the elements' words as in `Board`.
 std::vector<Pairing> pairings(Board& board, std::string_view words) {
     std::vector<Pairing> pairs;

@@ -69,6 +69,25 @@ bool EquationRule::jisuan(const std::array<int, 4>& bNum) const {
     return bNum[0] + bNum[1] + bNum[2] == total && bNum[3] == total;
 }
 
+bool NumberBondsRule::jiance(const std::array<int, 3>& sum, int total) const {
+    return sum[0] + sum[1] == total && (sum[2] == 0 || sum[2] == total);
+}
+
+bool NumberBondsRule::jiance2(const std::array<int, 2>& m) const {
+    return m[0] == doubled && m[1] == doubled;
+}
+
+bool NumberBondsRule::jiance3(const std::array<int, 3>& sum, const std::array<int, 3>& turned) const {
+    return sum[0] != turned[0];
+}
+
+bool MarkRule::holds(const std::vector<bool>& marked) const {
+    for (size_t n = 0; n < marked.size(); ++n) {
+        if (marked[n] != (static_cast<int>(n) + 1 == rightAnswer)) return false;
+    }
+    return true;
+}
+
 bool RotationPairRule::holds(const std::vector<Pairing>& pairs) const {
     const auto right = [](const Pairing& pair) {
         return pieceKind(pair.piece) == pieceKind(pair.target) &&

@@ -60,6 +60,28 @@ struct EquationRule {
     bool jisuan(const std::array<int, 4>& bNum) const;
 };
 
+/// Lesson 8's `game1`, on the numbers that its slots read (0 for an empty one): each sum is two parts and
+/// its total, written once and once turned round, and a pair of slots `m` takes the double. It cannot tell
+/// which tile the child meant for which sum.
+struct NumberBondsRule {
+    int doubled = 0;
+
+    /// Any two parts that make the total will do. The total's slot may stay empty, but must not be wrong.
+    bool jiance(const std::array<int, 3>& sum, int total) const;
+    /// The double.
+    bool jiance2(const std::array<int, 2>& m) const;
+    /// A sum counts as turned round when it starts with another part.
+    bool jiance3(const std::array<int, 3>& sum, const std::array<int, 3>& turned) const;
+};
+
+/// Lesson 17's `baobao`, on whether each option shows its mark: the right one is marked and no other. Marks
+/// pile up, so it cannot tell how often the child marked one.
+struct MarkRule {
+    int rightAnswer = 0;
+
+    bool holds(const std::vector<bool>& marked) const;
+};
+
 /// A piece on a target, as the board's drop test found it.
 struct Pairing {
     const Element& piece;

@@ -1,6 +1,7 @@
 #include "boards/rules/marker_boards.h"
 
 #include "boards/drag/drag_audit.h"
+#include "boards/rules/board_rules.h"
 
 namespace pond {
 namespace {
@@ -46,10 +47,9 @@ void MarkBoard::dropMark(const Element& marker) const {
 }
 
 bool MarkBoard::panduan() const {
-    return std::ranges::all_of(options_, [this](const Element& option) {
-        const bool marked = option.pose.alpha == 1;
-        return marked == (itemNumber(option) == settings_.rightAnswer);
-    });
+    std::vector<bool> marked;
+    for (const Element& option : options_) marked.push_back(option.pose.alpha == 1);
+    return MarkRule{settings_.rightAnswer}.holds(marked);
 }
 
 void MarkBoard::restore() {

@@ -38,10 +38,9 @@ private:
         Group turnedGroup;
     };
 
-    int numberOn(const Element& slot) const;
-    bool jiance(const Group& group, int total) const;
-    bool jiance2() const;
-    bool jiance3(const Group& group, const Group& turnedGroup) const;
+    /// The numbers that the slots of `group` read, in number order.
+    template <size_t count>
+    std::array<int, count> numbersOn(const Group& group) const;
     bool panduan() const override;
     void restore() override { tiles_.sendHome(); }
 
