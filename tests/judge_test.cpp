@@ -1,10 +1,11 @@
-// The judges of the drag and rule boards, held to tables of what lies on the board, with no scene behind
-// them.
+// The judges of the drag, line and rule boards, held to tables of what lies on the board, with no scene
+// behind them.
 #include <gmock/gmock.h>
 
 #include <deque>
 
 #include "boards/drag/drag_rules.h"
+#include "boards/line/link_rules.h"
 #include "boards/rules/board_rules.h"
 
 namespace pond {
@@ -173,6 +174,47 @@ TEST(Judges, ParityPairRuleCountsPairsAgainstTargets) {
     for (const auto& [words, right] : cases) {
         Board board;
         EXPECT_EQ(ParityPairRule{2}.holds(pairings(board, words)), right) << words;
+    }
+}
+
+/// Lists of links parted by "|", each link written "a1-b2", with the elements' words as in `Board`.
+LinkRecords records(Board& board, std::string_view lists) {
+    LinkRecords bArr(1);
+    std::istringstream in{std::string{lists}};
+    for (std::string word; in >> word;) {
+        if (word == "|") {
+            bArr.emplace_back();
+            continue;
+        }
+        const auto at = word.find('-');
+        bArr.back().push_back({board.group(word.substr(0, at))[1], board.group(word.substr(at + 1))[1]});
+    }
+    return bArr;
+}
+
+TEST(Judges, LinkRulesHoldTheirLinksAsWritten) {
+    const std::tuple<LinkRule, std::string, bool> cases[] = {
+        {AllPairsRule{}, "a1-b1 | a2-b2", true},
+        {AllPairsRule{}, "a1-b1 |", false},
+        {AllPairsRule{}, "a1-b2 | a2-b2", false},
+        {AllPairsRule{.compare = AllPairsRule::Compare::PieceKind}, "a1:mc3-b2:mc3 | a2:mc1-b1:mc1", true},
+        {AllPairsRule{.compare = AllPairsRule::Compare::PieceKind}, "a1:mc3-b2:mc1 | a2:mc1-b1:mc1", false},
+        {MadeLinksRule{}, "a1-b1 |", true},
+        {MadeLinksRule{}, "|", false},
+        {MadeLinksRule{}, "a1-b1 | a2-b3", false},
+        {ParitySortRule{}, "a1-b3 | a2-b2", true},
+        {ParitySortRule{}, "a1-b3 |", false},
+        {ParitySortRule{.size = 2}, "a1-b1 a1-b3 | a2-b2 a2-b4", true},
+        {ParitySortRule{.size = 2}, "a1-b1 | a2-b2 a2-b4", false},
+        {ParitySortRule{.size = 2}, "a1-b1 a1-b2 | a2-b2 a2-b4", false},
+        {HubSetRule{.members = {1, 3}}, "a1-h1 a3-h1", true},
+        {HubSetRule{.members = {1, 3}}, "a1-h1", false},
+        {HubSetRule{.members = {1, 3}}, "a1-h1 a2-h1", false},
+    };
+    for (const auto& [rule, lists, right] : cases) {
+        Board board;
+        const LinkRecords bArr = records(board, lists);
+        EXPECT_EQ(std::visit([&](const auto& judge) { return judge.holds(bArr); }, rule), right) << lists;
     }
 }
 
