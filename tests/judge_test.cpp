@@ -1,4 +1,4 @@
-// The judges of the drag, line and rule boards, held to tables of what lies on the board, with no scene
+// The judges of the drag, line, pen and rule boards, held to tables of what lies on the board, with no scene
 // behind them.
 #include <gmock/gmock.h>
 
@@ -6,6 +6,7 @@
 
 #include "boards/drag/drag_rules.h"
 #include "boards/line/link_rules.h"
+#include "boards/pen/region_judges.h"
 #include "boards/rules/board_rules.h"
 
 namespace pond {
@@ -15,6 +16,21 @@ namespace {
 /// Each is a square of 100 about its place.
 class Board {
 public:
+    /// Regions `c1`, `c2`... of six frames, each resting on the frame given; frame 4 is labelled "dui".
+    Group regions(std::string_view frames) {
+        Group group;
+        std::istringstream in{std::string{frames}};
+        for (int frame = 0; in >> frame;) {
+            Element& region = make("c" + std::to_string(group.size() + 1));
+            region.timeline.define(6, Timeline::Plays::WhenTold);
+            region.timeline.addLabel(4, std::string{LabelJudge::dui});
+            region.timeline.addLabel(5, "cuo");
+            region.timeline.gotoAndStop(frame);
+            group.add(region);
+        }
+        return group;
+    }
+
     Group group(std::string_view words) {
         Group group;
         std::istringstream in{std::string{words}};
@@ -215,6 +231,39 @@ TEST(Judges, LinkRulesHoldTheirLinksAsWritten) {
         Board board;
         const LinkRecords bArr = records(board, lists);
         EXPECT_EQ(std::visit([&](const auto& judge) { return judge.holds(bArr); }, rule), right) << lists;
+    }
+}
+
+TEST(Judges, RegionJudgesReadTheFramesTheRegionsShow) {
+    const std::tuple<RegionJudge, std::string, bool> cases[] = {
+        {LabelJudge{}, "4 4 4", true},
+        {LabelJudge{}, "4 5 4", false},
+        {LabelJudge{}, "4 1", false},
+        {AllColouredJudge{}, "2 3 6", true},
+        {AllColouredJudge{}, "2 1 6", false},
+        {ColourSetJudge{{{2, {3}}, {1, {2, 3}}}}, "2 3 3", true},
+        {ColourSetJudge{{{2, {3}}, {1, {2, 3}}}}, "2 2 3", false},
+        {ColourSetJudge{{{2, {3}}, {1, {2, 3}}}}, "3 2 3", true},
+    };
+    for (const auto& [judge, frames, right] : cases) {
+        Board board;
+        const Group regions = board.regions(frames);
+        EXPECT_EQ(std::visit([&](const auto& rule) { return rule.holds(regions); }, judge), right) << frames;
+    }
+}
+
+TEST(Judges, FirstMarksJudgeWantsTheFirstMarksShownAndNoOthers) {
+    const std::pair<std::vector<double>, bool> cases[] = {
+        {{1, 1, 0, 0}, true},
+        {{1, 0, 0, 0}, false},
+        {{1, 1, 1, 0}, false},
+        {{0, 1, 1, 0}, false},
+    };
+    for (const auto& [alphas, right] : cases) {
+        Board board;
+        const Group marks = board.group("a1 a2 a3 a4");
+        for (int n = 1; n <= marks.size(); ++n) marks[n].pose.alpha = alphas[n - 1];
+        EXPECT_EQ(FirstMarksJudge{2}.holds(marks), right) << testing::PrintToString(alphas);
     }
 }
 
