@@ -18,6 +18,7 @@ constexpr std::string_view boardClosing = R"(
 std::string narrationOf(std::string_view scene) {
     const auto place = placeOf(scene);
     std::string sounds;
+    if (!place) return sounds;
     for (const std::string& name : {place->intro, place->guide}) {
         if (!name.empty())
             sounds += "<sound name=\"" + name +
