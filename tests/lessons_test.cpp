@@ -49,10 +49,10 @@ TEST_F(Catalogue, NamesTheFileWithoutARowAndTheRowWithoutAFile) {
 
 TEST_F(Catalogue, ACheckThatRefusesAControlNamesTheTableThatDecidesIt) {
     writeBoard(1, "qingjing", "");
-    EXPECT_THAT(
-        faultsOf(pathOf(1, "qingjing")),
-        testing::IsSupersetOf({HasSubstr("_prev does nothing here, as the scene chain and the row's chrome"),
-                               HasSubstr("fanhui does nothing here, as simpleScenes row ")}));
+    EXPECT_THAT(faultsOf(pathOf(1, "qingjing")),
+                testing::IsSupersetOf(
+                    {HasSubstr("_prev does nothing here (decided by the scene chain and simpleScenes row "),
+                     HasSubstr("fanhui does nothing here (decided by simpleScenes row ")}));
 }
 
 class LessonFolder : public SceneTest, public testing::WithParamInterface<int> {

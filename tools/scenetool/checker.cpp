@@ -16,21 +16,22 @@ bool isWired(const Element& element) {
     return element.handler(Gesture::Tap) || element.handler(Gesture::Press);
 }
 
-/// The chain decides the standard controls but for reset and check, which the scene's row decides.
+/// The scene's row decides reset and check; the other standard controls the chain does, and the row's chrome.
 std::string deciderOf(const Scene& scene, std::string_view control) {
-    if (control != "fanhui" && control != "jiangli") return "the scene chain and the row's chrome";
     const LessonCatalogue catalogue;
     const auto row = std::ranges::find(catalogue.rows(), scene.path(), &LessonCatalogue::Row::path);
-    if (row == catalogue.rows().end()) return "the catalogue";
-    return std::string{row->table} + " row " + std::to_string(row->number) + " (lesson " +
-           std::to_string(row->lesson) + ")";
+    const std::string rowName = row == catalogue.rows().end()
+                                    ? "the catalogue"
+                                    : std::string{row->table} + " row " + std::to_string(row->number) +
+                                          " (lesson " + std::to_string(row->lesson) + ")";
+    return control == "fanhui" || control == "jiangli" ? rowName : "the scene chain and " + rowName;
 }
 
 void auditControl(Scene& scene, const Element& control) {
     if (!isWired(control)) {
         if (control.pose.alpha > 0) {
-            scene.fault(control, control.name + " does nothing here, as " + deciderOf(scene, control.name) +
-                                     " decide, so it must not show");
+            scene.fault(control, control.name + " does nothing here (decided by " +
+                                     deciderOf(scene, control.name) + "), so it must not show");
         }
         return;
     }
