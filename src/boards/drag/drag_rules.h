@@ -10,6 +10,7 @@ namespace pond {
 /// The pieces that overlap `box`, in number order. A piece lying across two boxes is in both.
 Group piecesIn(const Element& box, const Group& pieces);
 
+/// Every box holds its count. It counts only, so it cannot tell one kind of piece from another.
 struct BoxCountRule {
     std::vector<int> counts;  ///< One for each box, in number order.
 
