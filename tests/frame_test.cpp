@@ -1,4 +1,5 @@
 // The standard controls and the check button, on real scenes.
+#include "frame/scene_chain.h"
 #include "scene_test.h"
 
 namespace pond {
@@ -160,6 +161,32 @@ TEST_F(Frame, WrongLeavesAtItsEightySecondFrameAndTheAnimationAtItsLast) {
         ASSERT_EQ(top().root().find("wrong") != nullptr, frame < 82) << frame;
     }
     EXPECT_EQ(top().name(), "game1");
+}
+
+}  // namespace
+}  // namespace pond
+
+namespace pond {
+namespace {
+
+TEST(SceneChain, NumberedGamesFollowOneAnotherAndTheRestAsWritten) {
+    const std::tuple<std::string, std::string, std::string, std::string> cases[] = {
+        // scene, its opener, its guide, what its _next opens
+        {"renzhi1", "caidan", "s_r1", "renzhi2"}, {"renzhi2", "renzhi1", "s_r2", ""},
+        {"game1", "caidan", "s_g1", "game2"},     {"game4", "game3", "s_g4", "game5"},
+        {"game5", "game4", "s_g5", "game6"},      {"baobao", "caidan", "s_b1", ""},
+        {"baobao2", "baobao", "s_b2", ""},
+    };
+    for (const auto& [scene, opener, guide, next] : cases) {
+        const auto place = placeOf(scene);
+        ASSERT_TRUE(place) << scene;
+        EXPECT_EQ(place->opener, opener) << scene;
+        EXPECT_EQ(place->guide, guide) << scene;
+        EXPECT_EQ(successorOf(scene), next) << scene;
+    }
+    EXPECT_EQ(placeOf("game21")->slot, Slot::None);
+    EXPECT_FALSE(placeOf("game0"));
+    EXPECT_FALSE(placeOf("caidan"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Free boards and dice, played through the pointer.
 #include "boards/free/die.h"
+#include "frame/ambient_loop.h"
 #include "scene_test.h"
 
 namespace pond {
@@ -120,7 +121,9 @@ TEST_F(FreeBoardTest, GoingBackStartsTheOpenersAmbienceAgain) {
     openBoard(5, "renzhi2", squares(71));
     EXPECT_THAT(sounding(), Not(Contains("s_qw")));
     play("_prev");
-    EXPECT_THAT(sounding(), Contains("s_qw"));
+    EXPECT_EQ(std::ranges::count(sounding(), "s_qw"), 1);
+    dynamic_cast<HasAmbience&>(*player.scene(pathOf(5, "renzhi1"))->behaviour()).qingwa();
+    EXPECT_EQ(std::ranges::count(sounding(), "s_qw"), 1) << "a second start leaves one loop";
 }
 
 TEST_F(FreeBoardTest, TheCheckSaysWhatIsWrongWithThePieces) {

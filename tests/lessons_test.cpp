@@ -16,12 +16,43 @@ std::set<std::string> stemsIn(const fs::path& folder) {
     return stems;
 }
 
+using testing::AllOf;
+using testing::EndsWith;
+using testing::StartsWith;
+using testing::UnorderedElementsAre;
 using Catalogue = SceneTest;
 
 TEST_F(Catalogue, EveryScenePassesTheCheck) {
-    const auto paths = LessonCatalogue::scenePaths();
-    EXPECT_EQ(paths.size(), 266U);
-    for (const std::string& path : paths) EXPECT_THAT(faultsOf(path), IsEmpty()) << path;
+    for (const std::string& path : LessonCatalogue::scenePaths())
+        EXPECT_THAT(faultsOf(path), IsEmpty()) << path;
+}
+
+std::vector<std::string> catalogueFaults(const fs::path& folder) {
+    std::vector<std::string> faults;
+    for (const Fault& fault : checkCatalogue(folder)) faults.push_back(fault.file + ": " + fault.what);
+    return faults;
+}
+
+TEST_F(Catalogue, HasARowForEveryFileAFileForEveryRowAndARouteToEach) {
+    EXPECT_THAT(catalogueFaults(folder), IsEmpty());
+}
+
+TEST_F(Catalogue, NamesTheFileWithoutARowAndTheRowWithoutAFile) {
+    writeFile(sceneFile(pathOf(3, "game9")), "<scene/>");
+    writeFile(sceneFile(pathOf(28, "game21")), "");  // Its own file now, and not the app's, to remove.
+    fs::remove(folder / sceneFile(pathOf(28, "game21")));
+    EXPECT_THAT(catalogueFaults(folder),
+                UnorderedElementsAre(sceneFile(pathOf(3, "game9")) + ": no row of any table names this scene",
+                                     AllOf(StartsWith(sceneFile(pathOf(28, "game21")) + ": lineBoards row "),
+                                           EndsWith(" (lesson 28) names this scene, which has no file"))));
+}
+
+TEST_F(Catalogue, ACheckThatRefusesAControlNamesTheTableThatDecidesIt) {
+    writeBoard(1, "qingjing", "");
+    EXPECT_THAT(faultsOf(pathOf(1, "qingjing")),
+                testing::IsSupersetOf(
+                    {HasSubstr("_prev does nothing here (decided by the scene chain and simpleScenes row "),
+                     HasSubstr("fanhui does nothing here (decided by simpleScenes row ")}));
 }
 
 class LessonFolder : public SceneTest, public testing::WithParamInterface<int> {
@@ -51,9 +82,12 @@ protected:
 TEST_P(LessonFolder, EverySceneOpensByTapsAndNoFileIsSpare) {
     EXPECT_EQ(stemsIn(folder / lessonPath(GetParam(), "")).size(), paths().size());
     for (const std::string& path : paths()) {
-        if (path.ends_with("game21")) continue;
+        const auto way = wayInto(path);
+        const auto place = placeOf(path.substr(path.rfind('/') + 1));
+        if (place && place->slot == Slot::None) continue;
+        ASSERT_TRUE(way) << "no route reaches " << path;
         player.open(path);
-        EXPECT_EQ(player.scene(path)->opener()->path(), wayInto(path).value().opener);
+        EXPECT_EQ(player.scene(path)->opener()->path(), way->opener);
     }
 }
 

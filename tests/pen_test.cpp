@@ -134,7 +134,8 @@ TEST_F(PenTest, TheSumJudgeTracesRowsColumnsAndNines) {
 }
 
 TEST_F(PenTest, StrokesNeedAColourAndAreGoneAfterTheSuccessor) {
-    writeBoard(19, "game3", "");
+    writeBoard(19, "game3",
+               R"(<sound name="s_g4">Its row names the guide that would be the next game's.</sound>)");
     open(19, "game2");
     const Point start = placeOf("pen");
     play("pen 700,400>900,400 a3");

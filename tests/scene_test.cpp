@@ -11,11 +11,21 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view boardOpening = R"(<scene backdrop="pond">)";
 constexpr std::string_view boardClosing = R"(
-    <for each="name" in="s_qj s_qj1 s_r s_r1 s_r2 s_g s_g1 s_g2 s_g3 s_g4 s_b s_b1 s_b2">
-      <sound name="{name}">These words have no recording, so they take five seconds.</sound>
-    </for>
     <controls has="back yindao fanhui _next _prev jiangli"/>
   </scene>)";
+
+/// The intro and guide that the scene's place in the chain calls for.
+std::string narrationOf(std::string_view scene) {
+    const auto place = placeOf(scene);
+    std::string sounds;
+    if (!place) return sounds;
+    for (const std::string& name : {place->intro, place->guide}) {
+        if (!name.empty())
+            sounds += "<sound name=\"" + name +
+                      "\">These words have no recording, so they take five seconds.</sound>";
+    }
+    return sounds;
+}
 
 void linkContents(const fs::path& from, const fs::path& into) {
     for (const auto& entry : fs::directory_iterator{from})
@@ -58,7 +68,7 @@ void SceneTest::writeFile(const std::string& file, std::string_view text) const 
 
 void SceneTest::writeBoard(int lesson, std::string_view scene, std::string_view elements) const {
     writeFile(sceneFile(pathOf(lesson, scene)),
-              std::string{boardOpening}.append(elements).append(boardClosing));
+              std::string{boardOpening}.append(elements).append(narrationOf(scene)).append(boardClosing));
 }
 
 void SceneTest::open(int lesson, std::string_view scene) {

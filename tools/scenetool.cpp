@@ -47,6 +47,12 @@ std::ostream& operator<<(std::ostream& out, const Fault& fault) {
 int check(const Arguments& arguments) {
     const auto paths = arguments.words.empty() ? LessonCatalogue::scenePaths() : arguments.words;
     bool allWell = true;
+    if (arguments.words.empty()) {
+        for (const Fault& fault : checkCatalogue(arguments.app)) {
+            std::cout << fault;
+            allWell = false;
+        }
+    }
     for (const std::string& path : paths) {
         for (const Fault& fault : checkScene(arguments.app, path)) {
             std::cout << fault;

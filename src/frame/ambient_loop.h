@@ -20,8 +20,10 @@ public:
     AmbientLoop(const AmbientLoop&) = delete;
     AmbientLoop& operator=(const AmbientLoop&) = delete;
 
-    /// Starts the loop, which must not be sounding already.
-    void qingwa() { chongbo(); }
+    /// Starts the loop, unless it is sounding already.
+    void qingwa() {
+        if (!sc1_.running()) chongbo();
+    }
     void stop() const { sc1_.stop(); }
 
 private:

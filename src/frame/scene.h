@@ -18,6 +18,7 @@ struct SceneTree {
     Stage& stage;
     std::function<SceneContent(const std::string& path)> load;  ///< Throws `Unloadable`.
     MakeBehaviour makeBehaviour;
+    std::function<bool(const std::string& path)> catalogued;  ///< Whether the catalogue has a scene there.
     std::function<void()> click = [] {};  ///< Set by the home scene, which owns the sound.
 };
 

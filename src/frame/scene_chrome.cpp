@@ -4,39 +4,34 @@ namespace pond {
 namespace {
 
 struct ChromeForm {
-    std::string_view scene;
-    std::string_view intro;
+    std::string intro;
     Time introDelay = 1000ms;
-    std::string_view guide;
+    std::string guide;
     Narration onGuide = Narration::Stop;
-    std::string_view successor;
+    std::string successor;
     Narration onNext = Narration::Stop;
     bool prev = false;
-    bool back = true;
+    bool back = false;
 };
 
 using enum Narration;
 
-constexpr ChromeForm forms[] = {
-    {.scene = "qingjing", .intro = "s_qj", .guide = "s_qj1"},
-    {.scene = "renzhi1", .intro = "s_r", .guide = "s_r1", .successor = "renzhi2", .onNext = Keep},
-    {.scene = "renzhi2", .guide = "s_r2", .onGuide = Keep, .prev = true},
-    {.scene = "game1", .intro = "s_g", .introDelay = 100ms, .guide = "s_g1", .successor = "game2"},
-    {.scene = "game2", .guide = "s_g2", .onGuide = Keep, .successor = "game3", .prev = true},
-    {.scene = "game3", .guide = "s_g3", .onGuide = Keep, .successor = "game4", .prev = true},
-    {.scene = "game4", .guide = "s_g4", .onGuide = Keep, .prev = true},
-    {.scene = "baobao", .intro = "s_b", .guide = "s_b1"},
-    {.scene = "baobao1", .guide = "s_b1", .back = false},
-    {.scene = "baobao2", .guide = "s_b2", .back = false},
-};
-
-ChromeForm formOf(std::string_view scene, const ChromeOptions& options) {
-    const auto* usual = std::ranges::find(forms, scene, &ChromeForm::scene);
-    ChromeForm form = usual != std::end(forms) ? *usual : ChromeForm{.back = false};
+ChromeForm formOf(const Scene& scene, const ChromeOptions& options) {
+    ChromeForm form;
+    if (const auto place = placeOf(scene.name())) {
+        const std::string successor = successorOf(place->scene);
+        form = {.intro = place->intro,
+                .introDelay = place->introDelay,
+                .guide = place->guide,
+                .onGuide = place->onGuide,
+                .successor = scene.tree().catalogued(scene.sibling(successor)) ? successor : "",
+                .onNext = place->onNext,
+                .prev = place->slot == Slot::Successor,
+                .back = place->slot == Slot::Menu || place->slot == Slot::Successor};
+    }
     form.introDelay = options.introDelay.value_or(form.introDelay);
     form.guide = options.guide.value_or(form.guide);
     form.onGuide = options.onGuide.value_or(form.onGuide);
-    form.successor = options.successor.value_or(form.successor);
     form.onNext = options.onNext.value_or(form.onNext);
     return form;
 }
@@ -44,7 +39,7 @@ ChromeForm formOf(std::string_view scene, const ChromeOptions& options) {
 }  // namespace
 
 SceneChrome::SceneChrome(Scene& scene, const ChromeOptions& options) : scene_(scene) {
-    const ChromeForm form = formOf(scene.name(), options);
+    const ChromeForm form = formOf(scene, options);
     if (!form.intro.empty()) {
         scene.scope().after(form.introDelay, [this, &intro = scene.sound(form.intro)] { bf(intro); });
     }
@@ -90,7 +85,7 @@ void SceneChrome::yindaoF(Timeline& yindao, const Sound& guide, Narration narrat
     if (idle) say(guide, afterGuide_);
 }
 
-void SceneChrome::nextF(std::string_view successor, Narration narration) {
+void SceneChrome::nextF(const std::string& successor, Narration narration) {
     if (beforeNext_) beforeNext_();
     if (narration == Stop) hush();
     scene_.hushClips([this] { return covered(); });

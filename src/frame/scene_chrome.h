@@ -3,20 +3,24 @@
 
 #include <optional>
 
+#include "frame/scene_chain.h"
 #include "frame/scene_slot.h"
 
 namespace pond {
 
-/// Whether a control first silences the narration channel.
-enum class Narration { Stop, Keep };
-
-/// A scene's name decides its controls; these are the ways in which a few scenes differ.
+/// A scene's place in the chain decides its controls; these are the ways in which a row's scene differs.
 struct ChromeOptions {
     std::optional<Time> introDelay;
     std::optional<std::string_view> guide;  ///< The guide's sound; "" leaves `yindao` unwired.
     std::optional<Narration> onGuide;
-    std::optional<std::string_view> successor;  ///< "" ends the chain here.
     std::optional<Narration> onNext;
+};
+
+/// The row of an engine that has no settings but these.
+struct ChromeRow {
+    int lesson = 0;
+    std::string_view scene;
+    ChromeOptions chrome;
 };
 
 enum class ResetSound { Click, Silent };
@@ -51,7 +55,7 @@ public:
 private:
     void bf(const Sound& intro);
     void yindaoF(Timeline& yindao, const Sound& guide, Narration narration);
-    void nextF(std::string_view successor, Narration narration);
+    void nextF(const std::string& successor, Narration narration);
     void prevF() const;
     void backF() const;
 

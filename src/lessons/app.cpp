@@ -7,7 +7,8 @@ App::App(const std::filesystem::path& folder, Platform platform)
       stage_(std::move(platform)),
       tree_{.stage = stage_,
             .load = [this](const std::string& path) { return folder_.load(path); },
-            .makeBehaviour = [this](Scene& scene) { return catalogue_.behaviourFor(scene); }} {
+            .makeBehaviour = [this](Scene& scene) { return catalogue_.behaviourFor(scene); },
+            .catalogued = [this](const std::string& path) { return catalogue_.has(path); }} {
     window_.open("qidong");
 }
 

@@ -20,14 +20,10 @@ constexpr std::array<int, LessonCatalogue::lessonCount> folders{
 
 constexpr int lessonWithSilentBack = 9;
 
-std::vector<std::string_view> scenesOf(int lesson) {
-    std::vector<std::string_view> scenes{"caidan", "qingjing", "renzhi1", "renzhi2", "game1",
-                                         "game2",  "game3",    "game4",   "baobao"};
-    if (lesson == 19) std::erase(scenes, "game4");
-    if (lesson == 7 || lesson == 26) scenes.insert(scenes.end(), {"baobao1", "baobao2"});
-    if (lesson == 28) scenes.emplace_back("game21");
-    return scenes;
-}
+constexpr std::pair<const char*, std::vector<LessonScene> (*)()> tables[] = {
+    {"simpleScenes", simpleScenes}, {"dragBoards", dragBoards}, {"lineBoards", lineBoards},
+    {"ruleBoards", ruleBoards},     {"tapScenes", tapScenes},   {"freeBoards", freeBoards},
+    {"penBoards", penBoards}};
 
 template <typename Engine, typename... Settings>
 MakeBehaviour engine(Settings... settings) {
@@ -48,10 +44,12 @@ LessonCatalogue::LessonCatalogue() {
             lesson == lessonWithSilentBack ? LessonMenu::Back::Silent : LessonMenu::Back::Clicks;
         add(lessonPath(folderOf(lesson), "caidan"), engine<LessonMenu>(back));
     }
-    for (const auto table :
-         {simpleScenes, dragBoards, lineBoards, ruleBoards, tapScenes, freeBoards, penBoards}) {
-        for (LessonScene& row : table())
-            add(lessonPath(folderOf(row.lesson), row.scene), std::move(row.make));
+    for (const auto& [name, table] : tables) {
+        int number = 0;
+        for (LessonScene& row : table()) {
+            rows_.push_back({lessonPath(folderOf(row.lesson), row.scene), name, ++number, row.lesson});
+            add(rows_.back().path, std::move(row.make));
+        }
     }
 }
 
@@ -63,11 +61,21 @@ std::vector<std::string> LessonCatalogue::scenePaths() {
     std::vector<std::string> paths{"qidong", "main", "menu1", "menu2"};
     paths.insert(paths.end(), FeedbackPlayer::dui.begin(), FeedbackPlayer::dui.end());
     paths.insert(paths.end(), FeedbackPlayer::cuo.begin(), FeedbackPlayer::cuo.end());
-    for (int folder = 1; folder <= lessonCount; ++folder) {
-        const auto lesson = static_cast<int>(std::ranges::find(folders, folder) - folders.begin()) + 1;
-        for (const std::string_view scene : scenesOf(lesson)) paths.push_back(lessonPath(folder, scene));
+    std::vector<std::pair<std::pair<int, int>, std::string>> lessonScenes;
+    for (int folder = 1; folder <= lessonCount; ++folder)
+        lessonScenes.push_back({{folder, -1}, lessonPath(folder, "caidan")});
+    const LessonCatalogue catalogue;
+    for (const Row& row : catalogue.rows()) {
+        const auto name = row.path.substr(row.path.rfind('/') + 1);
+        lessonScenes.push_back({{folderOfPath(row.path), chainRank(name)}, row.path});
     }
+    std::ranges::sort(lessonScenes);
+    for (auto& [rank, path] : lessonScenes) paths.push_back(std::move(path));
     return paths;
+}
+
+bool LessonCatalogue::has(const std::string& path) const {
+    return behaviours_.contains(path);
 }
 
 std::unique_ptr<Behaviour> LessonCatalogue::behaviourFor(Scene& scene) const {

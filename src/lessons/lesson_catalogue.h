@@ -12,12 +12,23 @@ class LessonCatalogue {
 public:
     static constexpr int lessonCount = 28;
 
+    /// Which row of which engine's table a scene comes from; rows count from 1.
+    struct Row {
+        std::string path;
+        std::string_view table;
+        int number = 0;
+        int lesson = 0;
+    };
+
     LessonCatalogue();
 
     /// Settings go by lesson number; files and picker buttons go by folder number.
     static int folderOf(int lesson);
-    /// The paths of all scenes: the shell, the feedback animations, then folder by folder.
+    /// The paths of all scenes: the shell, the feedback animations, then folder by folder in chain order.
     static std::vector<std::string> scenePaths();
+    /// The rows of the engines' tables, each a lesson's scene.
+    const std::vector<Row>& rows() const { return rows_; }
+    bool has(const std::string& path) const;
 
     /// Nothing for a scene that is not in the catalogue.
     std::unique_ptr<Behaviour> behaviourFor(Scene& scene) const;
@@ -26,6 +37,7 @@ private:
     void add(const std::string& path, MakeBehaviour make);
 
     std::map<std::string, MakeBehaviour> behaviours_;
+    std::vector<Row> rows_;
 };
 
 }  // namespace pond

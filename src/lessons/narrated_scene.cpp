@@ -6,16 +6,10 @@ namespace {
 using Form = NarratedSettings::Form;
 using Extra = NarratedSettings::Extra;
 
-ChromeOptions chromeOf(const NarratedSettings& settings) {
-    if (settings.form == Form::ChainEnd) return {.guide = "s_g4", .successor = ""};
-    if (settings.form == Form::Animated) return {.introDelay = settings.introDelay, .guide = ""};
-    return {.introDelay = settings.introDelay};
-}
-
 }  // namespace
 
 NarratedScene::NarratedScene(Scene& scene, const NarratedSettings& settings)
-    : scene_(scene), settings_(settings), chrome_(scene, chromeOf(settings)) {
+    : scene_(scene), settings_(settings), chrome_(scene, settings.chrome) {
     scene.timeline().stop();
     if (settings.form == Form::Game1) chrome_.onReset(nullptr);
     if (settings.form == Form::Animated) setUpFilm(settings.filmEnd);

@@ -11,8 +11,6 @@ struct NarratedSettings {
     enum class Form {
         Story,
         Game1,     ///< Its reset only clicks.
-        Later,     ///< Inside a game chain. Its clips do not speak under its successor.
-        ChainEnd,  ///< A `game3` with no `game4` after it.
         Animated,  ///< A `game1` whose own timeline is a film, which starts when the intro ends.
     };
     enum class Extra {
@@ -27,7 +25,7 @@ struct NarratedSettings {
     std::string_view scene = "qingjing";
     Form form = Form::Story;
     Extra extra = Extra::None;
-    std::optional<Time> introDelay;
+    ChromeOptions chrome;
     int filmEnd = 0;  ///< The frame on which the animated form stops.
 };
 

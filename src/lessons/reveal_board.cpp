@@ -21,7 +21,7 @@ RevealBoard::RevealBoard(Scene& scene, const RevealSettings& settings)
     : scene_(scene),
       form_(settings.form),
       spots_(spotsOf(scene, settings)),
-      chrome_(scene),
+      chrome_(scene, settings.chrome),
       jiangli_(scene, {.policy = CheckPolicy::ResetOnly}, [this] { return panduan(); }) {
     hideAll();
     spots_.on(Gesture::Tap, [this](const Element& spot) { aFun(itemNumber(spot)); });

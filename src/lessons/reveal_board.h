@@ -16,6 +16,7 @@ struct RevealSettings {
     std::string_view scene;
     Form form = Form::Single;
     int marks = 0;
+    ChromeOptions chrome;
 };
 
 class RevealBoard : public Behaviour {

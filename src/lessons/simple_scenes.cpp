@@ -19,10 +19,14 @@ constexpr NarratedSettings narratedScenes[] = {
     {.lesson = 18, .extra = Extra::Drift},
     {.lesson = 26, .extra = Extra::GuideEndClip},
     {.lesson = 16, .scene = "game1", .form = Game1},
-    {.lesson = 18, .scene = "game3", .form = Later},
-    {.lesson = 19, .scene = "game3", .form = ChainEnd},
-    {.lesson = 25, .scene = "game1", .form = Animated, .introDelay = 1000ms, .filmEnd = 949},
-    {.lesson = 26, .scene = "game1", .form = Animated, .filmEnd = 989},
+    {.lesson = 18, .scene = "game3"},
+    {.lesson = 19, .scene = "game3", .chrome = {.guide = "s_g4"}},
+    {.lesson = 25,
+     .scene = "game1",
+     .form = Animated,
+     .chrome = {.introDelay = 1000ms, .guide = ""},
+     .filmEnd = 949},
+    {.lesson = 26, .scene = "game1", .form = Animated, .chrome = {.guide = ""}, .filmEnd = 989},
 };
 
 constexpr RevealSettings revealBoards[] = {
@@ -31,7 +35,10 @@ constexpr RevealSettings revealBoards[] = {
     {.lesson = 28, .scene = "baobao", .form = Single, .marks = 8},
 };
 
-constexpr int pagerHosts[] = {7, 26};
+constexpr ChromeRow pagerHosts[] = {
+    {.lesson = 7, .scene = "baobao", .chrome = {.guide = ""}},
+    {.lesson = 26, .scene = "baobao", .chrome = {.guide = ""}},
+};
 
 }  // namespace
 
@@ -44,9 +51,7 @@ std::vector<LessonScene> simpleScenes() {
                               return std::make_unique<NarratedScene>(scene, NarratedSettings{});
                           }});
     }
-    for (const int lesson : pagerHosts) {
-        scenes.push_back({lesson, "baobao", [](Scene& scene) { return std::make_unique<PagerHost>(scene); }});
-    }
+    addScenes<PagerHost>(scenes, pagerHosts);
     return scenes;
 }
 

@@ -2,8 +2,8 @@
 
 namespace pond {
 
-PagerHost::PagerHost(Scene& scene)
-    : scene_(scene), next_(scene.element("_next")), chrome_(scene, {.guide = ""}), ld_(scene) {
+PagerHost::PagerHost(Scene& scene, const ChromeRow& row)
+    : scene_(scene), next_(scene.element("_next")), chrome_(scene, row.chrome), ld_(scene) {
     ld_.open(scene.sibling("baobao1"));
     next_.on(Gesture::Tap, [this] { nextF(); });
     scene.onTap("_prev", [this] { prevF(); });

@@ -7,7 +7,7 @@ namespace pond {
 
 class PagerHost : public Behaviour {
 public:
-    explicit PagerHost(Scene& scene);
+    PagerHost(Scene& scene, const ChromeRow& row);
 
 private:
     void nextF();

@@ -1,5 +1,7 @@
 #include "shell/shell.h"
 
+#include <charconv>
+
 namespace pond {
 
 Launcher::Launcher(Scene& scene) : ld_(scene) {
@@ -37,13 +39,23 @@ std::string lessonPath(int folder, std::string_view scene) {
     return "Menu4/lession" + std::to_string(folder) + "/" + std::string{scene};
 }
 
+int folderOfPath(std::string_view path) {
+    constexpr std::string_view prefix = "Menu4/lession";
+    int folder = 0;
+    if (path.starts_with(prefix))
+        std::from_chars(path.data() + prefix.size(), path.data() + path.size(), folder);
+    return folder;
+}
+
 LessonMenu::LessonMenu(Scene& scene, Back back)
     : scene_(scene), bt_(scene.sound("s_bt")), mb_(scene.sound("s_mb")), ld_(scene) {
     scene.scope().after(1000ms, [this] { bf(); });
     scene.scope().on(xiezai, [this] { xiezaiF(); });
     scene.onTap("mubiao", [this] { mubiaoF(); });
     scene.onTap("back", [this, back] { out(back); });
-    scene.group("a", entries.size()).on(Gesture::Tap, [this](const Element& entry) { Choice_menu(entry); });
+    scene.group("a", static_cast<int>(entries_.size())).on(Gesture::Tap, [this](const Element& entry) {
+        Choice_menu(entry);
+    });
 }
 
 void LessonMenu::mubiaoF() {
@@ -54,7 +66,7 @@ void LessonMenu::mubiaoF() {
 void LessonMenu::Choice_menu(const Element& entry) {
     scene_.DJ();
     sc_.stop();
-    ld_.open(scene_.sibling(entries.at(itemNumber(entry) - 1)));
+    ld_.open(scene_.sibling(entries_.at(itemNumber(entry) - 1)));
 }
 
 void LessonMenu::out(Back back) const {

@@ -1,8 +1,7 @@
 // The scenes on the way to an activity: launcher, home scene, lesson pickers and lesson menu.
 #pragma once
 
-#include <array>
-
+#include "frame/scene_chain.h"
 #include "frame/scene_slot.h"
 
 namespace pond {
@@ -47,12 +46,12 @@ private:
 
 /// The path of a scene in a lesson's folder.
 std::string lessonPath(int folder, std::string_view scene);
+/// The number of the lesson folder that holds the scene at `path`; 0 for a scene outside them.
+int folderOfPath(std::string_view path);
 
 /// Speaks the lesson's intro and goal, opens its four activities, and closes them on `xiezai`.
 class LessonMenu : public Behaviour {
 public:
-    static constexpr std::array<std::string_view, 4> entries{"qingjing", "renzhi1", "game1", "baobao"};
-
     enum class Back { Clicks, Silent };
 
     LessonMenu(Scene& scene, Back back);
@@ -67,6 +66,7 @@ private:
     Scene& scene_;
     const Sound& bt_;
     const Sound& mb_;
+    const std::vector<std::string> entries_ = menuEntries();
     Channel sc_;
     SceneSlot ld_;
 };

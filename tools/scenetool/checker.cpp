@@ -4,6 +4,8 @@
 #include <set>
 
 #include "scenetool/player.h"
+#include "scenetool/route.h"
+#include "shell/shell.h"
 
 namespace pond {
 namespace {
@@ -14,10 +16,23 @@ bool isWired(const Element& element) {
     return element.handler(Gesture::Tap) || element.handler(Gesture::Press);
 }
 
+/// The scene's row decides reset and check; the other standard controls the chain does, and the row's chrome.
+std::string deciderOf(const Scene& scene, std::string_view control) {
+    const LessonCatalogue catalogue;
+    const auto row = std::ranges::find(catalogue.rows(), scene.path(), &LessonCatalogue::Row::path);
+    const std::string rowName = row == catalogue.rows().end()
+                                    ? "the catalogue"
+                                    : std::string{row->table} + " row " + std::to_string(row->number) +
+                                          " (lesson " + std::to_string(row->lesson) + ")";
+    return control == "fanhui" || control == "jiangli" ? rowName : "the scene chain and " + rowName;
+}
+
 void auditControl(Scene& scene, const Element& control) {
     if (!isWired(control)) {
-        if (control.pose.alpha > 0)
-            scene.fault(control, control.name + " does nothing here, so it must not show");
+        if (control.pose.alpha > 0) {
+            scene.fault(control, control.name + " does nothing here (decided by " +
+                                     deciderOf(scene, control.name) + "), so it must not show");
+        }
         return;
     }
     if (!pressReaches(scene.stage(), control, control.pose.position) || control.pose.alpha == 0) {
@@ -72,7 +87,51 @@ void auditGuide(Scene& scene, std::vector<Fault>& faults) {
     }
 }
 
+std::set<std::string> sceneFilesIn(const std::filesystem::path& appFolder) {
+    std::set<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator{appFolder}) {
+        if (entry.path().extension() == ".xml") paths.insert(entry.path().stem());
+    }
+    for (const auto& entry : std::filesystem::recursive_directory_iterator{appFolder / "Menu4"}) {
+        if (entry.path().extension() == ".xml")
+            paths.insert(entry.path().lexically_relative(appFolder).replace_extension());
+    }
+    return paths;
+}
+
+/// Follows the way in back to a scene of the shell, which the app opens by itself.
+bool reached(const std::string& path, const std::set<std::string>& catalogued) {
+    const auto way = wayInto(path);
+    if (!way) return folderOfPath(path) == 0;
+    return catalogued.contains(way->opener) && reached(way->opener, catalogued);
+}
+
 }  // namespace
+
+std::vector<Fault> checkCatalogue(const std::filesystem::path& appFolder) {
+    std::vector<Fault> faults;
+    const std::vector<std::string> paths = LessonCatalogue::scenePaths();
+    const std::set<std::string> catalogued{paths.begin(), paths.end()};
+    const LessonCatalogue catalogue;
+    for (const LessonCatalogue::Row& row : catalogue.rows()) {
+        if (!std::filesystem::exists(appFolder / sceneFile(row.path))) {
+            faults.push_back({sceneFile(row.path), 0,
+                              std::string{row.table} + " row " + std::to_string(row.number) + " (lesson " +
+                                  std::to_string(row.lesson) + ") names this scene, which has no file"});
+        }
+    }
+    for (const std::string& path : sceneFilesIn(appFolder)) {
+        if (!catalogued.contains(path))
+            faults.push_back({sceneFile(path), 0, "no row of any table names this scene"});
+    }
+    for (const std::string& path : paths) {
+        const auto place = placeOf(path.substr(path.rfind('/') + 1));
+        if (place && place->slot == Slot::None) continue;
+        if (!reached(path, catalogued))
+            faults.push_back({sceneFile(path), 0, "no route of taps reaches " + path});
+    }
+    return faults;
+}
 
 std::vector<Fault> checkScene(const std::filesystem::path& appFolder, const std::string& path) {
     SilentSpeaker speaker{[] { return Time{}; }};

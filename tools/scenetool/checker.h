@@ -11,4 +11,8 @@ namespace pond {
 
 std::vector<Fault> checkScene(const std::filesystem::path& appFolder, const std::string& path);
 
+/// Holds the catalogue against the scene files: every row has its file, every file its row, and every
+/// scene a route of taps from the lesson pickers, unless the chain says that no scene opens it.
+std::vector<Fault> checkCatalogue(const std::filesystem::path& appFolder);
+
 }  // namespace pond

@@ -17,7 +17,7 @@ std::string both(int first, int second) {
 KindMatchBoard::KindMatchBoard(Scene& scene, const KindMatchRow& row)
     : scene_(scene),
       row_(row),
-      chrome_(scene),
+      chrome_(scene, row.chrome),
       match_(scene, row.match),
       loose_(scene, row.loose),
       jiangli_(scene, {.policy = row.check}, [this] { return panduan(); }) {

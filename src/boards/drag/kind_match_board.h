@@ -35,6 +35,7 @@ struct KindMatchRow {
     bool unscaled = false;  ///< The scene must place the pieces at scale 1.
     int scenery = 0;        ///< How many clips `c` the scene holds that the board leaves alone.
     JudgeTrace trace;
+    ChromeOptions chrome;
 };
 
 class KindMatchBoard : public Behaviour {

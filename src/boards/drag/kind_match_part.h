@@ -1,8 +1,8 @@
 // Pieces that are dragged onto targets of their own kind: a whole task, which any board can hold.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
-#include "boards/drag/kind_pair_rule.h"
+#include "boards/drag/drag_rules.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

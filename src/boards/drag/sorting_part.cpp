@@ -1,7 +1,7 @@
 #include "boards/drag/sorting_part.h"
 
-#include "boards/drag/box_count_rule.h"
 #include "boards/drag/drag_audit.h"
+#include "boards/drag/drag_rules.h"
 
 namespace pond {
 

@@ -1,7 +1,7 @@
 // Loose pieces without a kind, which stay where they are let go, and the boxes they are sorted into, if any.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

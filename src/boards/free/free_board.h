@@ -1,9 +1,9 @@
 // A board whose pieces the child moves about freely: they may grow, turn or snap, but nothing is judged.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
 #include "boards/free/die.h"
 #include "boards/free/free_settings.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

@@ -1,6 +1,6 @@
 #include "boards/line/link_rules.h"
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 namespace {

@@ -11,8 +11,8 @@ constexpr LineStyle pathLine{.width = 5, .colour = {0x000000}, .halo = 3};
 
 }  // namespace
 
-DotPathBoard::DotPathBoard(Scene& scene)
-    : scene_(scene), tool_(scene), dots_(scene.group("a", dotCount)), sp_(scene), chrome_(scene) {
+DotPathBoard::DotPathBoard(Scene& scene, const ChromeRow& row)
+    : scene_(scene), tool_(scene), dots_(scene.group("a", dotCount)), sp_(scene), chrome_(scene, row.chrome) {
     dots_.on(Gesture::Tap, [this](Element& dot) { aFun(dot); });
     tool_.afterPickUp([this] {
         tool_.pen().raise();

@@ -9,7 +9,7 @@ namespace pond {
 
 class DotPathBoard : public Behaviour {
 public:
-    explicit DotPathBoard(Scene& scene);
+    DotPathBoard(Scene& scene, const ChromeRow& row);
 
     void audit() override;
 

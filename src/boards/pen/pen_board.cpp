@@ -6,7 +6,7 @@
 namespace pond {
 
 PenBoard::PenBoard(Scene& scene, const PenSettings& settings)
-    : scene_(scene), settings_(settings), chrome_(scene), tool_(scene, settings.pen) {
+    : scene_(scene), settings_(settings), chrome_(scene, settings.chrome), tool_(scene, settings.pen) {
     addPenWork();
     addOtherWork();
     addJudge();
@@ -63,7 +63,8 @@ void PenBoard::addJudge() {
 void PenBoard::pickedUp() {
     Element& pen = tool_.pen(tool_.inHand());
     if (settings_.extras == PenExtras::TraceAndHush) scene_.trace(std::to_string(tool_.inHand()));
-    if (settings_.stacking == Stacking::OverStrokes) strokes_->layer().element().setIndex(pen.index() - 1);
+    if (strokes_ && settings_.stacking == Stacking::OverStrokes)
+        strokes_->layer().element().setIndex(pen.index() - 1);
     if (settings_.stacking == Stacking::OnTop) {
         pen.raise();
         chrome_.raiseSuccessor();
@@ -115,8 +116,8 @@ void PenBoard::restore() {
 
 void PenBoard::tidyForNext() {
     tool_.fangxia();
-    strokes_->layer().clear();
-    if (settings_.onNext == OnNext::Restore) restore();
+    if (settings_.onNext == OnNext::Restore) return restore();
+    if (strokes_) strokes_->layer().clear();
 }
 
 void PenBoard::audit() {

@@ -83,13 +83,15 @@ const PenSettings combined[] = {
 };
 // clang-format on
 
+constexpr ChromeRow dotPaths[] = {{.lesson = 17, .scene = "game2"}};
+constexpr ChromeRow traceCards[] = {{.lesson = 18, .scene = "renzhi2"}};
+
 }  // namespace
 
 std::vector<LessonScene> penBoards() {
-    std::vector<LessonScene> scenes{
-        {17, "game2", [](Scene& scene) { return std::make_unique<DotPathBoard>(scene); }},
-        {18, "renzhi2", [](Scene& scene) { return std::make_unique<TraceCardBoard>(scene); }},
-    };
+    std::vector<LessonScene> scenes;
+    addScenes<DotPathBoard>(scenes, dotPaths);
+    addScenes<TraceCardBoard>(scenes, traceCards);
     addScenes<PenBoard>(scenes, colouring);
     addScenes<PenBoard>(scenes, marking);
     addScenes<PenBoard>(scenes, drawing);

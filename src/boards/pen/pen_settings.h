@@ -54,7 +54,7 @@ struct PenSettings {
     std::optional<RegionSettings> regions;  ///< The first pen colours them.
     std::optional<StrokeSettings> strokes;
     std::optional<KindMatchSettings> match;
-    std::optional<SumPairsSettings> sums;
+    std::optional<SumPairsSettings> sums;  ///< Tiles that go in pairs, each pair making `rule.total`.
     int snapPieces = 0;  ///< Pieces `a` that snap onto as many hidden targets `b`, and are not judged.
     int dice = 0;        ///< Group `c`.
 
@@ -64,6 +64,7 @@ struct PenSettings {
     PenOnReset penOnReset = PenOnReset::KeepsLook;
     ResetSound resetSound = ResetSound::Click;
     OnNext onNext = OnNext::Leave;
+    ChromeOptions chrome;
 };
 
 }  // namespace pond

@@ -3,13 +3,14 @@
 #include <sstream>
 
 #include "boards/drag/drag_audit.h"
-#include "boards/drag/kind_pair_rule.h"
+#include "boards/drag/drag_rules.h"
 
 namespace pond {
 
 SumToNinePart::SumToNinePart(Scene& scene, const SumPairsSettings& settings)
     : scene_(scene),
       sums_(scene, settings),
+      nine_(settings.rule.total),
       nines_(
           scene.group(settings.tiles, sums_.tiles().size() - settings.extraSlots + 1, sums_.tiles().size())),
       targets_(scene.group("d", settings.rule.rows + 1, settings.rule.rows + settings.extraSlots)) {}
@@ -30,7 +31,7 @@ bool SumToNinePart::jiansuo2() const {
 
 void SumToNinePart::audit() const {
     sums_.audit();
-    auditSymbols(scene_, targets_, "mc", std::vector(targets_.size(), 9));
+    auditSymbols(scene_, targets_, "mc", std::vector(targets_.size(), nine_));
 }
 
 }  // namespace pond

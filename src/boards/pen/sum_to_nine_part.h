@@ -7,7 +7,8 @@ namespace pond {
 
 class SumToNinePart {
 public:
-    /// The last tiles of `settings` are the nines, and its extra slots their targets.
+    /// The last tiles of `settings` are the nines, which show the rows' total, and its extra slots their
+    /// targets.
     SumToNinePart(Scene& scene, const SumPairsSettings& settings);
 
     /// Writes what it found of the rows, column d, column c and the nines to the trace.
@@ -20,6 +21,7 @@ private:
 
     Scene& scene_;
     SumPairsPart sums_;
+    int nine_;  ///< The rows' total, which the nines show.
     Group nines_;
     Group targets_;
 };

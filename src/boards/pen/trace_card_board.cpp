@@ -11,8 +11,8 @@ constexpr LineStyle traceLine{3, lightBlueInk};
 
 }  // namespace
 
-TraceCardBoard::TraceCardBoard(Scene& scene)
-    : scene_(scene), tool_(scene), strokes_(scene, [this] { return ink(); }), chrome_(scene) {
+TraceCardBoard::TraceCardBoard(Scene& scene, const ChromeRow& row)
+    : scene_(scene), tool_(scene), strokes_(scene, [this] { return ink(); }), chrome_(scene, row.chrome) {
     strokes_.layer().element().setIndex(tool_.pen().index() + 1);
     for (Element& clip : scene.group("a", cardCount)) {
         cards_.push_back({clip, scene.element(clip.name + ".mc"), scene.element(clip.name + "._close"),

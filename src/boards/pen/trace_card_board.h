@@ -9,7 +9,7 @@ namespace pond {
 
 class TraceCardBoard : public Behaviour {
 public:
-    explicit TraceCardBoard(Scene& scene);
+    TraceCardBoard(Scene& scene, const ChromeRow& row);
 
     void audit() override;
 

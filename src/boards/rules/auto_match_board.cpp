@@ -10,7 +10,7 @@ using enum AutoMatchSettings::AfterDrop;
 AutoMatchBoard::AutoMatchBoard(Scene& scene, const AutoMatchSettings& settings)
     : scene_(scene),
       settings_(settings),
-      chrome_(scene),
+      chrome_(scene, settings.chrome),
       feedback_(scene, WhileShowing::Ignore),
       targets_(scene.group("b", std::ssize(settings.targetSymbols))),
       pieces_(scene, scene.group("a", std::ssize(settings.pieceKinds)),

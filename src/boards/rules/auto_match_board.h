@@ -1,7 +1,7 @@
 // A board with no check button: a target takes a piece of its own kind at once, and the last piece wins.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 #include "frame/feedback_player.h"
 #include "frame/scene_chrome.h"
 
@@ -21,6 +21,7 @@ struct AutoMatchSettings {
     std::vector<std::string_view> targetSymbols;
     Fill fill = Fill::Appear;
     AfterDrop afterDrop = AfterDrop::Stay;
+    ChromeOptions chrome;
 };
 
 class AutoMatchBoard : public Behaviour {

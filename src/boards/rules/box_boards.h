@@ -1,8 +1,8 @@
 // Boards whose pieces stay where they are let go, and are judged by the boxes they overlap.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 
@@ -17,6 +17,7 @@ struct BoxSettings {
     std::vector<int> counts;  ///< How many pieces each box must hold. There are none to spare.
     Sort sort = Sort::Any;
     CheckPolicy check = CheckPolicy::ClipEnd;
+    ChromeOptions chrome;
 };
 
 class BoxBoard : public RuleBoard {
@@ -39,6 +40,7 @@ struct BoxTagSettings {
     std::string_view scene;
     std::vector<int> pieceKinds;
     std::vector<std::string_view> tags;  ///< The two-letter `biaoji` of each kind.
+    ChromeOptions chrome;
 };
 
 /// The pieces are sorted by their tag's first letter into b1 and b2, or by its second into c1 and c2.

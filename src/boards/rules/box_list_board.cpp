@@ -10,7 +10,7 @@ constexpr HitTest overBox = HitTest::PointInPiece;
 }  // namespace
 
 BoxListBoard::BoxListBoard(Scene& scene, const BoxListSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ResetOnly),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ResetOnly),
       settings_(settings),
       sd_(scene.sound("sond")),
       boxes_(scene.group("c", settings.modes.back().lastBox)),

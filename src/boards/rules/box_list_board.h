@@ -3,8 +3,8 @@
 
 #include <set>
 
-#include "boards/drag/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 
@@ -18,6 +18,7 @@ struct BoxListSettings {
     int lesson = 0;
     std::string_view scene;
     std::vector<Mode> modes;  ///< Chosen by b1, b2, ... The board starts in the first.
+    ChromeOptions chrome;
 };
 
 class BoxListBoard : public RuleBoard {

@@ -1,22 +1,18 @@
 #include "boards/rules/equation_board.h"
 
 #include "boards/drag/drag_audit.h"
-#include "boards/rules/slot_reading.h"
+#include "boards/rules/board_rules.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 namespace {
 
 constexpr DropSnap cardDrop{HitTest::BoxOverlap};
 
-/// An empty slot reads 0, so two cards that make the total pass as well as three.
-bool jisuan(const std::vector<int>& bNum, int total) {
-    return bNum[0] + bNum[1] + bNum[2] == total && bNum[3] == total;
-}
-
 }  // namespace
 
 EquationBoard::EquationBoard(Scene& scene, const EquationSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ResetOnly),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ResetOnly),
       settings_(settings),
       slots_(scene.group("b", 4)),
       cards_(scene, scene.group("a", std::ssize(settings.cardKinds)),
@@ -25,10 +21,9 @@ EquationBoard::EquationBoard(Scene& scene, const EquationSettings& settings)
 }
 
 bool EquationBoard::panduan() const {
-    std::vector<int> bNum;
-    for (const Element& slot : slots_)
-        bNum.push_back(lastKind(piecesOn(slot, cards_.pieces(), cardDrop.test)));
-    return jisuan(bNum, settings_.total);
+    std::array<int, 4> bNum{};
+    for (int n = 1; n <= 4; ++n) bNum[n - 1] = lastKind(piecesOn(slots_[n], cards_.pieces(), cardDrop.test));
+    return EquationRule{settings_.total}.jisuan(bNum);
 }
 
 void EquationBoard::audit() {

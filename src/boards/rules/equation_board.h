@@ -1,8 +1,8 @@
 // A board on which number cards complete b1 + b2 + b3 = b4.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 
@@ -11,6 +11,7 @@ struct EquationSettings {
     std::string_view scene;
     std::vector<int> cardKinds;
     int total = 0;
+    ChromeOptions chrome;
 };
 
 class EquationBoard : public RuleBoard {

@@ -1,6 +1,7 @@
 #include "boards/rules/marker_boards.h"
 
 #include "boards/drag/drag_audit.h"
+#include "boards/rules/board_rules.h"
 
 namespace pond {
 namespace {
@@ -16,7 +17,7 @@ Group groupOf(Element& member) {
 }  // namespace
 
 TickBoard::TickBoard(Scene& scene, const MarkerSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ResetOnly),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ResetOnly),
       settings_(settings),
       answers_(scene.group("a", settings.answers)),
       gou_(scene, groupOf(scene.element("gou")), [this](Element& gou) { byOverlap.drop(gou, answers_); }) {}
@@ -30,7 +31,7 @@ void TickBoard::audit() {
 }
 
 MarkBoard::MarkBoard(Scene& scene, const MarkerSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ResetOnly),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ResetOnly),
       settings_(settings),
       options_(scene.group("b", settings.answers)),
       marker_(scene, scene.group("a", 1), [this](Element& marker) { dropMark(marker); }) {
@@ -46,10 +47,9 @@ void MarkBoard::dropMark(const Element& marker) const {
 }
 
 bool MarkBoard::panduan() const {
-    return std::ranges::all_of(options_, [this](const Element& option) {
-        const bool marked = option.pose.alpha == 1;
-        return marked == (itemNumber(option) == settings_.rightAnswer);
-    });
+    std::vector<bool> marked;
+    for (const Element& option : options_) marked.push_back(option.pose.alpha == 1);
+    return MarkRule{settings_.rightAnswer}.holds(marked);
 }
 
 void MarkBoard::restore() {

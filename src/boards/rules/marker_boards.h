@@ -1,8 +1,8 @@
 // Boards on which the child picks one of a few answers by dragging a marker to it.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 
@@ -11,6 +11,7 @@ struct MarkerSettings {
     std::string_view scene;
     int answers = 0;
     int rightAnswer = 0;
+    ChromeOptions chrome;
 };
 
 /// The tick `gou` snaps onto one of the answers a1, a2, ...

@@ -1,7 +1,8 @@
 #include "boards/rules/number_bonds_board.h"
 
 #include "boards/drag/drag_audit.h"
-#include "boards/rules/slot_reading.h"
+#include "boards/rules/board_rules.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 namespace {
@@ -11,7 +12,7 @@ constexpr DropSnap tileDrop{HitTest::PointInPiece};
 }  // namespace
 
 NumberBondsBoard::NumberBondsBoard(Scene& scene, const NumberBondsSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ClipEnd, ResetSound::Silent),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ClipEnd, ResetSound::Silent),
       settings_(settings),
       m_(scene.group("m", 2)),
       tiles_(scene, scene.group("a", std::ssize(settings.tileKinds)),
@@ -23,33 +24,24 @@ NumberBondsBoard::NumberBondsBoard(Scene& scene, const NumberBondsSettings& sett
     slots_ = slots_ + m_;
 }
 
-int NumberBondsBoard::numberOn(const Element& slot) const {
-    return lastKind(piecesOn(slot, tiles_.pieces(), tileDrop.test));
-}
-
-/// Any two parts that make the total will do. The total's slot may stay empty, but must not be wrong.
-bool NumberBondsBoard::jiance(const Group& group, int total) const {
-    const int shown = numberOn(group[3]);
-    return numberOn(group[1]) + numberOn(group[2]) == total && (shown == 0 || shown == total);
-}
-
-/// The double.
-bool NumberBondsBoard::jiance2() const {
-    return numberOn(m_[1]) == settings_.doubled && numberOn(m_[2]) == settings_.doubled;
-}
-
-/// A sum counts as turned round when it starts with another part.
-bool NumberBondsBoard::jiance3(const Group& group, const Group& turnedGroup) const {
-    return numberOn(group[1]) != numberOn(turnedGroup[1]);
+template <size_t count>
+std::array<int, count> NumberBondsBoard::numbersOn(const Group& group) const {
+    std::array<int, count> numbers{};
+    for (size_t n = 0; n < count; ++n)
+        numbers[n] = lastKind(piecesOn(group[static_cast<int>(n) + 1], tiles_.pieces(), tileDrop.test));
+    return numbers;
 }
 
 bool NumberBondsBoard::panduan() const {
-    const auto bothWaysRound = [this](const BondSlots& slots) {
+    const NumberBondsRule rule{settings_.doubled};
+    const auto bothWaysRound = [&](const BondSlots& slots) {
         const auto& [bond, group, turnedGroup] = slots;
-        return jiance(group, bond.total()) && jiance(turnedGroup, bond.total()) &&
-               jiance3(group, turnedGroup);
+        const auto sum = numbersOn<3>(group);
+        const auto turned = numbersOn<3>(turnedGroup);
+        return rule.jiance(sum, bond.total()) && rule.jiance(turned, bond.total()) &&
+               rule.jiance3(sum, turned);
     };
-    return std::ranges::all_of(bonds_, bothWaysRound) && jiance2();
+    return std::ranges::all_of(bonds_, bothWaysRound) && rule.jiance2(numbersOn<2>(m_));
 }
 
 void NumberBondsBoard::audit() {

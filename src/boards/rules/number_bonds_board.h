@@ -1,8 +1,8 @@
 // A board of turn-around sums: tiles go on groups of three slots, part + part = total, and on one double.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 
@@ -22,6 +22,7 @@ struct NumberBondsSettings {
     std::vector<int> tileKinds;
     std::vector<Bond> bonds;
     int doubled = 0;  ///< The number that belongs on both m1 and m2.
+    ChromeOptions chrome;
 };
 
 class NumberBondsBoard : public RuleBoard {
@@ -37,10 +38,9 @@ private:
         Group turnedGroup;
     };
 
-    int numberOn(const Element& slot) const;
-    bool jiance(const Group& group, int total) const;
-    bool jiance2() const;
-    bool jiance3(const Group& group, const Group& turnedGroup) const;
+    /// The numbers that the slots of `group` read, in number order.
+    template <size_t count>
+    std::array<int, count> numbersOn(const Group& group) const;
     bool panduan() const override;
     void restore() override { tiles_.sendHome(); }
 

@@ -1,6 +1,7 @@
 #include "boards/rules/pair_boards.h"
 
 #include "boards/drag/drag_audit.h"
+#include "boards/rules/board_rules.h"
 
 namespace pond {
 namespace {
@@ -8,27 +9,14 @@ namespace {
 constexpr DropSnap rotationDrop{HitTest::PointInTarget};
 constexpr DropSnap parityDrop{HitTest::PointInPiece};
 
-using PairTest = bool (*)(const Element& piece, const Element& target);
-
-/// How many times a piece's point lies in a target's box, or 0 if any such pair is wrong.
-int rightPairs(const Group& pieces, const Group& targets, PairTest isRight) {
-    int pairs = 0;
+/// Each time a piece's point lies in a target's box.
+std::vector<Pairing> pairingsOf(const Group& pieces, const Group& targets) {
+    std::vector<Pairing> pairs;
     for (const Element& target : targets) {
-        for (const Element& piece : piecesOn(target, pieces, HitTest::PointInTarget)) {
-            if (!isRight(piece, target)) return 0;
-            ++pairs;
-        }
+        for (const Element& piece : piecesOn(target, pieces, HitTest::PointInTarget))
+            pairs.push_back({piece, target});
     }
     return pairs;
-}
-
-bool sameKindAndTurn(const Element& piece, const Element& target) {
-    return pieceKind(piece) == pieceKind(target) &&
-           std::remainder(piece.pose.rotation - target.pose.rotation, 360) == 0;
-}
-
-bool sameParity(const Element& piece, const Element& target) {
-    return itemNumber(piece) % 2 == itemNumber(target) % 2;
 }
 
 void xuanzhuan(Element& piece) {
@@ -38,7 +26,7 @@ void xuanzhuan(Element& piece) {
 }  // namespace
 
 RotationPairBoard::RotationPairBoard(Scene& scene, const RotationPairSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ResetOnly),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ResetOnly),
       settings_(settings),
       targets_(scene.group("b", std::ssize(settings.targetKinds))),
       pieces_(scene, scene.group("a", std::ssize(settings.pieceKinds)),
@@ -47,9 +35,8 @@ RotationPairBoard::RotationPairBoard(Scene& scene, const RotationPairSettings& s
     pieces_.pieces().on(Gesture::DoubleTap, xuanzhuan);
 }
 
-/// Pieces on no target are not judged, so one right pair is enough.
 bool RotationPairBoard::panduan() const {
-    return rightPairs(pieces_.pieces(), targets_, sameKindAndTurn) > 0;
+    return RotationPairRule{}.holds(pairingsOf(pieces_.pieces(), targets_));
 }
 
 void RotationPairBoard::restore() {
@@ -71,14 +58,13 @@ void RotationPairBoard::audit() {
 }
 
 ParityPairBoard::ParityPairBoard(Scene& scene, const ParityPairSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ClipEnd),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ClipEnd),
       targets_(scene.group("b", settings.count)),
       pieces_(scene, scene.group("a", settings.count),
               [this](Element& piece) { parityDrop.drop(piece, targets_); }) {}
 
-/// Pairs are counted, so pieces may share a target.
 bool ParityPairBoard::panduan() const {
-    return rightPairs(pieces_.pieces(), targets_, sameParity) == targets_.size();
+    return ParityPairRule{targets_.size()}.holds(pairingsOf(pieces_.pieces(), targets_));
 }
 
 void ParityPairBoard::audit() {

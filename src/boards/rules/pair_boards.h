@@ -1,8 +1,8 @@
 // Boards whose pieces snap onto targets and are judged pair by pair: by kind and turn, or by odd and even.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
 #include "boards/rules/rule_board.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 
@@ -11,6 +11,7 @@ struct RotationPairSettings {
     std::string_view scene;
     std::vector<int> pieceKinds;
     std::vector<int> targetKinds;
+    ChromeOptions chrome;
 };
 
 /// A double tap gives a piece a quarter turn. It must lie as its transparent target does.
@@ -33,6 +34,7 @@ struct ParityPairSettings {
     int lesson = 0;
     std::string_view scene;
     int count = 0;
+    ChromeOptions chrome;
 };
 
 /// Odd-numbered pieces go on odd-numbered targets, and even on even.

@@ -2,9 +2,9 @@
 
 namespace pond {
 
-RuleBoard::RuleBoard(Scene& scene, CheckPolicy policy, ResetSound resetSound)
+RuleBoard::RuleBoard(Scene& scene, const ChromeOptions& chrome, CheckPolicy policy, ResetSound resetSound)
     : scene_(scene),
-      chrome_(scene),
+      chrome_(scene, chrome),
       jiangli_(scene, {.policy = policy, .whileShowing = WhileShowing::Ignore},
                [this] { return panduan(); }) {
     chrome_.onReset([this] { restartF(); }, resetSound);

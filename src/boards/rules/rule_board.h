@@ -8,7 +8,8 @@ namespace pond {
 
 class RuleBoard : public Behaviour {
 protected:
-    RuleBoard(Scene& scene, CheckPolicy policy, ResetSound resetSound = ResetSound::Click);
+    RuleBoard(Scene& scene, const ChromeOptions& chrome, CheckPolicy policy,
+              ResetSound resetSound = ResetSound::Click);
 
     /// Arms the check button and gives the board its start look.
     void restartF();

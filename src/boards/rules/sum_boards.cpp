@@ -3,7 +3,7 @@
 namespace pond {
 
 SumPairsBoard::SumPairsBoard(Scene& scene, const SumPairsBoardSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ClipEnd),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ClipEnd),
       sums_(scene, settings.sums),
       props_(scene, scene.group("a", settings.props)) {}
 
@@ -13,7 +13,7 @@ void SumPairsBoard::restore() {
 }
 
 LinePlusSumBoard::LinePlusSumBoard(Scene& scene, const LinePlusSumSettings& settings)
-    : RuleBoard(scene, CheckPolicy::ClipEnd),
+    : RuleBoard(scene, settings.chrome, CheckPolicy::ClipEnd),
       sp_(scene),
       links_(scene, sp_, settings.links),
       sums_(scene, settings.sums) {}

@@ -12,6 +12,7 @@ struct SumPairsBoardSettings {
     std::string_view scene;
     SumPairsSettings sums;
     int props = 0;  ///< Things to try the sums with. They are dragged freely and never judged.
+    ChromeOptions chrome;
 };
 
 class SumPairsBoard : public RuleBoard {
@@ -33,6 +34,7 @@ struct LinePlusSumSettings {
     std::string_view scene;
     LinkSettings links;
     SumPairsSettings sums;
+    ChromeOptions chrome;
 };
 
 class LinePlusSumBoard : public RuleBoard {

@@ -1,8 +1,8 @@
 // The part of a board on which number tiles snap into the columns d and c and are judged by SumPairsRule.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
-#include "boards/rules/sum_pairs_rule.h"
+#include "boards/rules/board_rules.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
 

@@ -8,7 +8,7 @@ TapScene::TapScene(Scene& scene, const TapSettings& settings)
     : scene_(scene),
       settings_(settings),
       gate_(settings.gate.empty() ? nullptr : &scene.element(settings.gate)),
-      chrome_(scene, {.onNext = settings.onNext}),
+      chrome_(scene, settings.chrome),
       effects_(scene, chrome_),
       pieces_(scene, elementsOf(scene, settings.draggable, 0)),
       onReset_(effects_.bind(settings.reset)),

@@ -1,8 +1,8 @@
 // A scene in which a tap on an item runs that item's fixed steps. Nothing is judged.
 #pragma once
 
-#include "boards/drag/drag_piece.h"
 #include "frame/ambient_loop.h"
+#include "frame/drag_piece.h"
 #include "frame/drift.h"
 #include "scenes/tap/clip_scripts.h"
 #include "scenes/tap/effect_binder.h"
@@ -26,10 +26,10 @@ struct TapSettings {
     /// A scene without reset steps has no reset button.
     TapEffects reset;
     TapEffects next;
-    Narration onNext = Narration::Keep;
     Life life = Life::Still;
     Names draggable;
     ClipScript script = nullptr;
+    ChromeOptions chrome;
 };
 
 class TapScene : public Behaviour, public HasAmbience {

@@ -15,7 +15,7 @@ std::vector<TapSettings> table() {
     return {
         {.lesson = 1, .items = 7,
          .tap = {Play{"b#"}},
-         .reset = {Rewind{"b1..7"}}, .onNext = Narration::Stop},
+         .reset = {Rewind{"b1..7"}}, .chrome = {.onNext = Narration::Stop}},
         {.lesson = 3, .items = 4, .gate = "mc", .sound = {Hush{}},
          .tap = {Rewind{"mc.a1..3 mc.b1..3"}},
          .byItem = {{Voice{"s_hong"}, Play{"mc.b1"}},
@@ -53,7 +53,7 @@ std::vector<TapSettings> table() {
          .reset = {Rewind{"b1 b2"}}},
         {.lesson = 12, .items = 3,
          .tap = {GoToItem{"mc", +1}},
-         .reset = {Rewind{"mc"}}, .onNext = Narration::Stop},
+         .reset = {Rewind{"mc"}}, .chrome = {.onNext = Narration::Stop}},
         {.lesson = 13, .start = {Hide{"b2"}},
          .byItem = {{Hide{"b2"}, Play{"b1"}}, {Show{"b2"}}},
          .reset = {Hide{"b2"}, Rewind{"b1"}}},

@@ -1,4 +1,4 @@
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 
 #include <charconv>
 

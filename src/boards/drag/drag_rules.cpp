@@ -1,10 +1,19 @@
-#include "boards/drag/kind_pair_rule.h"
+#include "boards/drag/drag_rules.h"
 
 #include <set>
 
-#include "boards/drag/drag_piece.h"
+#include "frame/drag_piece.h"
 
 namespace pond {
+
+Group piecesIn(const Element& box, const Group& pieces) {
+    return piecesOn(box, pieces, HitTest::BoxOverlap);
+}
+
+bool BoxCountRule::holds(const Group& pieces, const Group& boxes) const {
+    return std::ranges::equal(boxes, counts, {},
+                              [&](const Element& box) { return piecesIn(box, pieces).size(); });
+}
 
 bool KindPairRule::holds(const Group& pieces, const Group& targets, const Witness& witness) const {
     int pairs = 0;

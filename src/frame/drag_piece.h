@@ -11,6 +11,12 @@ inline int pieceKind(const Element& element) {
     return pieceKind(&element);
 }
 
+/// The number that a slot shows to a judge: of the tiles on it the highest-numbered counts, and an empty
+/// slot reads 0.
+inline int lastKind(const Group& tiles) {
+    return tiles.size() > 0 ? pieceKind(tiles[tiles.size()]) : 0;
+}
+
 /// Turns a piece clockwise. Its rotation is kept above -180 and up to 180.
 void turn(Element& piece, double step);
 

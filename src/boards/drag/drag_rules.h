@@ -1,4 +1,4 @@
-// The judge of boards whose pieces go on targets of their own kind.
+// The judges of boards whose pieces are dragged onto targets: by kind, and by how many lie in each box.
 #pragma once
 
 #include <optional>
@@ -6,6 +6,16 @@
 #include "boards/drag/drop_snap.h"
 
 namespace pond {
+
+/// The pieces that overlap `box`, in number order. A piece lying across two boxes is in both.
+Group piecesIn(const Element& box, const Group& pieces);
+
+/// Every box holds its count. It counts only, so it cannot tell one kind of piece from another.
+struct BoxCountRule {
+    std::vector<int> counts;  ///< One for each box, in number order.
+
+    bool holds(const Group& pieces, const Group& boxes) const;
+};
 
 struct KindPairRule {
     using Witness = std::function<void(const Element& piece, const Element& target)>;
