@@ -1,5 +1,5 @@
-// The judges of link boards. Each says which items are `partners`, and whether the links made `hold`. They read
-// the links alone, so they cannot tell where the items lie or in which order the child linked them.
+// The judges of link boards. Each says which items are `partners`, and whether the links made `hold`. They
+// read the links alone, so they cannot tell where the items lie or in which order the child linked them.
 #pragma once
 
 #include <optional>

@@ -1,5 +1,5 @@
-// The judges of coloured regions and of marks. They read the frames and marks shown, so they cannot tell which
-// pen or tap made them.
+// The judges of coloured regions and of marks. They read the frames and marks shown, so they cannot tell
+// which pen or tap made them.
 #pragma once
 
 #include <variant>
