@@ -39,10 +39,9 @@ DROPPED_SIGN = re.compile(r"""[^A-Za-z0-9\s.,!?:;'"‘’“”()-]|(?<![A-Za-z0
 # Words the voice gets wrong; `piper.PiperVoice.phonemize` shows what it would say. A word with two
 # readings always gets the one our stories need: "live" as in "frogs live here", "use" as in "use the pen".
 RESPELLINGS = {
+    "hooray": "hurray",
     "live": "liv",
     "lives": "livs",
-    "mmm": "mm",
-    "shh": "shush",
     "use": "yooz",
 }
 
