@@ -47,6 +47,26 @@ TEST_F(Catalogue, NamesTheFileWithoutARowAndTheRowWithoutAFile) {
                                            EndsWith(" (lesson 28) names this scene, which has no file"))));
 }
 
+TEST(CatalogueTables, NameEveryRowOfASceneThatIsNamedMoreThanOnce) {
+    static constexpr LessonCatalogue::Table tables[] = {
+        {"oneTable",
+         [] {
+             return std::vector<LessonScene>{{3, "game1"}, {3, "game2"}};
+         }},
+        {"otherTable", [] {
+             return std::vector<LessonScene>{{3, "game2"}};
+         }}};
+    try {
+        LessonCatalogue{tables};
+        ADD_FAILURE() << "two rows of one scene were taken";
+    } catch (const Unloadable& error) {
+        EXPECT_EQ(error.fault.file + ": " + error.fault.what,
+                  sceneFile(lessonPath(LessonCatalogue::folderOf(3), "game2")) +
+                      ": this scene is named more than once, by oneTable row 2 (lesson 3), otherTable row 1 "
+                      "(lesson 3)");
+    }
+}
+
 TEST_F(Catalogue, ACheckThatRefusesAControlNamesTheTableThatDecidesIt) {
     writeBoard(1, "qingjing", "");
     EXPECT_THAT(faultsOf(pathOf(1, "qingjing")),
