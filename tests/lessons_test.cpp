@@ -103,7 +103,7 @@ TEST_P(LessonFolder, EverySceneOpensByTapsAndNoFileIsSpare) {
     EXPECT_EQ(stemsIn(folder / lessonPath(GetParam(), "")).size(), paths().size());
     for (const std::string& path : paths()) {
         const auto way = wayInto(path);
-        const auto place = placeOf(path.substr(path.rfind('/') + 1));
+        const auto place = placeOf(sceneName(path));
         if (place && place->slot == Slot::None) continue;
         ASSERT_TRUE(way) << "no route reaches " << path;
         player.open(path);

@@ -71,8 +71,7 @@ std::vector<std::string> LessonCatalogue::scenePaths() {
         lessonScenes.push_back({{folder, -1}, lessonPath(folder, "caidan")});
     const LessonCatalogue catalogue;
     for (const Row& row : catalogue.rows()) {
-        const auto name = row.path.substr(row.path.rfind('/') + 1);
-        lessonScenes.push_back({{folderOfPath(row.path), chainRank(name)}, row.path});
+        lessonScenes.push_back({{folderOfPath(row.path), chainRank(sceneName(row.path))}, row.path});
     }
     std::ranges::sort(lessonScenes);
     for (auto& [rank, path] : lessonScenes) paths.push_back(std::move(path));

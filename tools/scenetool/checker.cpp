@@ -120,7 +120,7 @@ std::vector<Fault> checkCatalogue(const std::filesystem::path& appFolder) {
             faults.push_back({sceneFile(path), 0, "no row of any table names this scene"});
     }
     for (const std::string& path : paths) {
-        const auto place = placeOf(path.substr(path.rfind('/') + 1));
+        const auto place = placeOf(sceneName(path));
         if (place && place->slot == Slot::None) continue;
         if (!reached(path, catalogued))
             faults.push_back({sceneFile(path), 0, "no route of taps reaches " + path});
