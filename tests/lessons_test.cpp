@@ -47,15 +47,16 @@ TEST_F(Catalogue, NamesTheFileWithoutARowAndTheRowWithoutAFile) {
                                            EndsWith(" (lesson 28) names this scene, which has no file"))));
 }
 
+std::vector<LessonScene> twoGames() {
+    return {{3, "game1"}, {3, "game2"}};
+}
+
+std::vector<LessonScene> secondGame() {
+    return {{3, "game2"}};
+}
+
 TEST(CatalogueTables, NameEveryRowOfASceneThatIsNamedMoreThanOnce) {
-    static constexpr LessonCatalogue::Table tables[] = {
-        {"oneTable",
-         [] {
-             return std::vector<LessonScene>{{3, "game1"}, {3, "game2"}};
-         }},
-        {"otherTable", [] {
-             return std::vector<LessonScene>{{3, "game2"}};
-         }}};
+    constexpr LessonCatalogue::Table tables[] = {{"oneTable", twoGames}, {"otherTable", secondGame}};
     try {
         LessonCatalogue{tables};
         ADD_FAILURE() << "two rows of one scene were taken";
