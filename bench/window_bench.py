@@ -12,7 +12,6 @@ import sys
 import tempfile
 import time
 from contextlib import contextmanager
-from itertools import takewhile
 from pathlib import Path
 
 sys.path.append(str(Path(__file__).resolve().parents[1] / "tests"))
@@ -21,9 +20,12 @@ from virtual_display import VirtualDisplay, ask_scenetool  # noqa: E402
 BUILD = Path(sys.argv[1]).resolve()
 TABS = [(740, 96), (1180, 96)]
 BACK, NEXT = (96, 96), (1824, 540)
-# What each entry of a lesson menu opens, and then each tap on `_next`, as far as the lesson has such scenes.
-CHAINS = {"a1": ["qingjing"], "a2": ["renzhi1", "renzhi2"], "a3": ["game1", "game2", "game3", "game4"],
-          "a4": ["baobao", "baobao2"]}
+
+
+def scenes_opened():
+    """The scene that each button of each scene opens, from scenetool's route."""
+    lines = subprocess.check_output([BUILD / "scenetool", "route"], text=True).splitlines()
+    return {(opener, button): path for path, opener, button in (line.split("\t") for line in lines) if button}
 
 
 def points(scene, names):
@@ -72,7 +74,7 @@ def go(display, button, scene):
     """Clicks the button, and makes sure that the app reads the scene's file in answer."""
     libc, opened = ctypes.CDLL(None), 0x20
     watch = libc.inotify_init()
-    libc.inotify_add_watch(watch, bytes(scene), opened)
+    libc.inotify_add_watch(watch, bytes(BUILD / "app" / f"{scene}.xml"), opened)
     display.click(button)
     if not select.select([watch], [], [], 5)[0]:
         raise RuntimeError(f"{scene} was not reached")
@@ -80,21 +82,25 @@ def go(display, button, scene):
     time.sleep(0.05)
 
 
-def visit_every_scene(display, app):
-    """Returns the most memory that was resident with a whole chain of games stacked."""
-    entries = points("Menu4/lession1/caidan", list(CHAINS))
+def visit_every_scene(display, app, opens):
+    """Returns the most memory that was resident with a whole chain of scenes stacked."""
+
+    def buttons(scene):
+        return points(scene, [button for opener, button in opens if opener == scene])
+
     stacked = 0
     for page, tab in enumerate(TABS):
-        go(display, tab, BUILD / f"app/menu{page + 1}.xml")
-        for name, button in points(f"menu{page + 1}", [f"a{page * 14 + n}" for n in range(1, 15)]).items():
-            lesson = BUILD / f"app/Menu4/lession{name[1:]}"
-            go(display, button, lesson / "caidan.xml")
-            for entry, chain in CHAINS.items():
-                scenes = takewhile(Path.exists, (lesson / f"{scene}.xml" for scene in chain))
-                for point, scene in zip([entries[entry], NEXT, NEXT, NEXT], scenes):
-                    go(display, point, scene)
-                if entry == "a3":
-                    stacked = max(stacked, megabytes(app, "VmRSS"))
+        picker = f"menu{page + 1}"
+        go(display, tab, picker)
+        for lesson_button, at in buttons(picker).items():
+            menu = opens[picker, lesson_button]
+            go(display, at, menu)
+            for entry, at in buttons(menu).items():
+                scene = opens[menu, entry]
+                while scene:
+                    go(display, at, scene)
+                    at, scene = NEXT, opens.get((scene, "_next"))
+                stacked = max(stacked, megabytes(app, "VmRSS"))
                 display.click(BACK)
             display.click(BACK)
     return stacked
@@ -107,9 +113,10 @@ def main():
         with running(display) as app:
             time.sleep(4)
             print(f"still scene: {idle_percent(app):.2f}% of a core")
+            opens = scenes_opened()
             for visit in (1, 2, 3):
-                stacked = visit_every_scene(display, app)
-                print(f"visit {visit} of every scene: at most {stacked:.1f} MB with four games stacked, "
+                stacked = visit_every_scene(display, app, opens)
+                print(f"visit {visit} of every scene: at most {stacked:.1f} MB with a whole chain stacked, "
                       f"{megabytes(app, 'VmRSS'):.1f} MB afterwards, {megabytes(app, 'VmHWM'):.1f} MB at the peak")
 
 

@@ -91,6 +91,32 @@ TEST(Judges, BoxCountRuleCountsEachBoxAndAPieceAcrossTwoInBoth) {
     }
 }
 
+TEST(Judges, SumPairsRuleReadsEachRowAndEachColumn) {
+    const std::string d = "d1~0,0 d2~0,200";
+    const std::string c = "c1~300,0 c2~300,200";
+    const SumPairsRule rule{.rows = 2, .total = 5};
+    const std::string right = "a1:mc1~0,0 a2:mc4~300,0 a3:mc2~0,200 a4:mc3~300,200";
+    const std::string twice = "a1:mc1~0,0 a2:mc4~300,0 a3:mc1~0,200 a4:mc4~300,200";
+    const std::string spare = "a1:mc3~0,0 a2:mc4~300,0 a3:mc2~0,200 a4:mc3~300,200 a5:mc1~0,0";
+    const std::tuple<SumPairsRule, std::string, std::array<bool, 3>> cases[] = {
+        {rule, right, {true, true, true}},
+        {rule, "a1:mc1~0,0 a2:mc4~300,0 a3:mc2~0,200 a4:mc2~300,200", {false, true, true}},
+        {rule, twice, {true, false, false}},
+        {rule, "a1:mc1~0,0 a2:mc4~300,0", {false, false, false}},
+        {rule, "a2:mc4~300,0 a3:mc2~0,200 a4:mc3~300,200", {false, true, true}},
+        {rule, spare, {true, true, true}},
+        {{.rows = 2, .total = 5, .collection = Collection::CollectByPush}, spare, {false, false, true}},
+        {{.rows = 2, .total = 5, .exemptKind = 1}, twice, {true, true, false}},
+        {{.rows = 2, .total = 5, .fixedKinds = {{2, {3}}}}, right, {true, false, true}},
+    };
+    for (const auto& [judge, tiles, findings] : cases) {
+        Board board;
+        const auto [rows, columnD, columnC] =
+            judge.examine(board.group(tiles), board.group(d), board.group(c));
+        EXPECT_EQ((std::array{rows, columnD, columnC}), findings) << tiles;
+    }
+}
+
 TEST(Judges, BoxParityRuleWantsEvenPiecesFirstAndOddOnesSecond) {
     const std::tuple<std::string, std::string, bool> cases[] = {
         {"a2 a4", "a1 a3", true}, {"", "", true},         {"a2", "a1 a4", false},

@@ -47,6 +47,27 @@ TEST_F(Catalogue, NamesTheFileWithoutARowAndTheRowWithoutAFile) {
                                            EndsWith(" (lesson 28) names this scene, which has no file"))));
 }
 
+std::vector<LessonScene> twoGames() {
+    return {{3, "game1"}, {3, "game2"}};
+}
+
+std::vector<LessonScene> secondGame() {
+    return {{3, "game2"}};
+}
+
+TEST(CatalogueTables, NameEveryRowOfASceneThatIsNamedMoreThanOnce) {
+    constexpr LessonCatalogue::Table tables[] = {{"oneTable", twoGames}, {"otherTable", secondGame}};
+    try {
+        LessonCatalogue{tables};
+        ADD_FAILURE() << "two rows of one scene were taken";
+    } catch (const Unloadable& error) {
+        EXPECT_EQ(error.fault.file + ": " + error.fault.what,
+                  sceneFile(lessonPath(LessonCatalogue::folderOf(3), "game2")) +
+                      ": this scene is named more than once, by oneTable row 2 (lesson 3), otherTable row 1 "
+                      "(lesson 3)");
+    }
+}
+
 TEST_F(Catalogue, ACheckThatRefusesAControlNamesTheTableThatDecidesIt) {
     writeBoard(1, "qingjing", "");
     EXPECT_THAT(faultsOf(pathOf(1, "qingjing")),
@@ -83,7 +104,7 @@ TEST_P(LessonFolder, EverySceneOpensByTapsAndNoFileIsSpare) {
     EXPECT_EQ(stemsIn(folder / lessonPath(GetParam(), "")).size(), paths().size());
     for (const std::string& path : paths()) {
         const auto way = wayInto(path);
-        const auto place = placeOf(path.substr(path.rfind('/') + 1));
+        const auto place = placeOf(sceneName(path));
         if (place && place->slot == Slot::None) continue;
         ASSERT_TRUE(way) << "no route reaches " << path;
         player.open(path);

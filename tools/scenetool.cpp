@@ -8,6 +8,7 @@
 #include "scenetool/checker.h"
 #include "scenetool/console.h"
 #include "scenetool/plays.h"
+#include "scenetool/route.h"
 
 namespace pond {
 namespace {
@@ -18,6 +19,7 @@ constexpr std::string_view usage =
     "       scenetool play [--seed N]            obey commands from standard input\n"
     "       scenetool shoot PLAYS OUT [SCENE...] run a file of play-throughs and take pictures\n"
     "       scenetool lines                      list what the voice must say, and where\n"
+    "       scenetool route                      list which scene and button open each scene\n"
     "each takes --app DIR, the application folder\n";
 
 struct Arguments {
@@ -119,11 +121,21 @@ int lines(const Arguments& arguments) {
     return 0;
 }
 
+/// A line for each scene that a tap opens, or its opener by itself: the path, the opener's and the button.
+int route() {
+    for (const std::string& path : LessonCatalogue::scenePaths()) {
+        if (const auto way = wayInto(path))
+            std::cout << path << '\t' << way->opener << '\t' << way->button << '\n';
+    }
+    return 0;
+}
+
 int run(const std::string& subcommand, const Arguments& arguments) {
     if (subcommand == "check") return check(arguments);
     if (subcommand == "play" && arguments.words.empty()) return play(arguments);
     if (subcommand == "shoot" && arguments.words.size() >= 2) return shoot(arguments);
     if (subcommand == "lines") return lines(arguments);
+    if (subcommand == "route" && arguments.words.empty()) return route();
     throw std::invalid_argument{subcommand};
 }
 

@@ -14,6 +14,11 @@ inline std::string sceneFile(const std::string& path) {
     return path + ".xml";
 }
 
+/// The name of the scene at `path`, as in "game1" for "Menu4/lession3/game1".
+inline std::string_view sceneName(std::string_view path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 /// A sound that a clip plays on reaching a frame.
 struct Cue {
     Element* clip = nullptr;

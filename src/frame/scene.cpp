@@ -28,7 +28,7 @@ Scene::Scene(SceneTree& tree, SceneSlot& holder, std::string path)
 Scene::~Scene() = default;
 
 std::string_view Scene::name() const {
-    return std::string_view{path_}.substr(path_.rfind('/') + 1);
+    return sceneName(path_);
 }
 
 std::string Scene::sibling(std::string_view name) const {

@@ -3,15 +3,10 @@
 namespace pond {
 namespace {
 
+/// The scene's place in the chain with the row's options over it, and the successor, if its lesson has it.
 struct ChromeForm {
-    std::string intro;
-    Time introDelay = 1000ms;
-    std::string guide;
-    Narration onGuide = Narration::Stop;
+    ChainPlace place;
     std::string successor;
-    Narration onNext = Narration::Stop;
-    bool prev = false;
-    bool back = false;
 };
 
 using enum Narration;
@@ -20,42 +15,36 @@ ChromeForm formOf(const Scene& scene, const ChromeOptions& options) {
     ChromeForm form;
     if (const auto place = placeOf(scene.name())) {
         const std::string successor = successorOf(place->scene);
-        form = {.intro = place->intro,
-                .introDelay = place->introDelay,
-                .guide = place->guide,
-                .onGuide = place->onGuide,
-                .successor = scene.tree().catalogued(scene.sibling(successor)) ? successor : "",
-                .onNext = place->onNext,
-                .prev = place->slot == Slot::Successor,
-                .back = place->slot == Slot::Menu || place->slot == Slot::Successor};
+        form = {*place, scene.tree().catalogued(scene.sibling(successor)) ? successor : ""};
     }
-    form.introDelay = options.introDelay.value_or(form.introDelay);
-    form.guide = options.guide.value_or(form.guide);
-    form.onGuide = options.onGuide.value_or(form.onGuide);
-    form.onNext = options.onNext.value_or(form.onNext);
+    ChainPlace& place = form.place;
+    place.introDelay = options.introDelay.value_or(place.introDelay);
+    place.guide = options.guide.value_or(place.guide);
+    place.onGuide = options.onGuide.value_or(place.onGuide);
+    place.onNext = options.onNext.value_or(place.onNext);
     return form;
 }
 
 }  // namespace
 
 SceneChrome::SceneChrome(Scene& scene, const ChromeOptions& options) : scene_(scene) {
-    const ChromeForm form = formOf(scene, options);
-    if (!form.intro.empty()) {
-        scene.scope().after(form.introDelay, [this, &intro = scene.sound(form.intro)] { bf(intro); });
+    const auto [place, successor] = formOf(scene, options);
+    if (!place.intro.empty()) {
+        scene.scope().after(place.introDelay, [this, &intro = scene.sound(place.intro)] { bf(intro); });
     }
-    if (!form.guide.empty()) {
+    if (!place.guide.empty()) {
         Element& yindao = scene.element("yindao");
         scene.needFrames(yindao, 2);
-        yindao.on(Gesture::Tap, [this, form, &yindao, &guide = scene.sound(form.guide)] {
-            yindaoF(yindao.timeline, guide, form.onGuide);
+        yindao.on(Gesture::Tap, [this, &yindao, &guide = scene.sound(place.guide), onGuide = place.onGuide] {
+            yindaoF(yindao.timeline, guide, onGuide);
         });
     }
-    if (!form.successor.empty()) {
+    if (!successor.empty()) {
         ld2_.emplace(scene);
-        scene.onTap("_next", [this, form] { nextF(form.successor, form.onNext); });
+        scene.onTap("_next", [this, successor, onNext = place.onNext] { nextF(successor, onNext); });
     }
-    if (form.prev) scene.onTap("_prev", [this] { prevF(); });
-    if (form.back) scene.onTap("back", [this] { backF(); });
+    if (place.slot == Slot::Successor) scene.onTap("_prev", [this] { prevF(); });
+    if (place.slot == Slot::Menu || place.slot == Slot::Successor) scene.onTap("back", [this] { backF(); });
 }
 
 void SceneChrome::onReset(Step restore, ResetSound sound) {

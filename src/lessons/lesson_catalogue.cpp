@@ -1,12 +1,11 @@
 #include "lessons/lesson_catalogue.h"
 
-#include <stdexcept>
-
 #include "boards/drag/drag_boards.h"
 #include "boards/free/free_boards.h"
 #include "boards/line/line_boards.h"
 #include "boards/pen/pen_boards.h"
 #include "boards/rules/rule_boards.h"
+#include "content/scene_content.h"
 #include "frame/feedback_player.h"
 #include "lessons/simple_scenes.h"
 #include "scenes/tap/tap_scenes.h"
@@ -20,10 +19,10 @@ constexpr std::array<int, LessonCatalogue::lessonCount> folders{
 
 constexpr int lessonWithSilentBack = 9;
 
-constexpr std::pair<const char*, std::vector<LessonScene> (*)()> tables[] = {
-    {"simpleScenes", simpleScenes}, {"dragBoards", dragBoards}, {"lineBoards", lineBoards},
-    {"ruleBoards", ruleBoards},     {"tapScenes", tapScenes},   {"freeBoards", freeBoards},
-    {"penBoards", penBoards}};
+constexpr LessonCatalogue::Table engineTables[] = {{"simpleScenes", simpleScenes}, {"dragBoards", dragBoards},
+                                                   {"lineBoards", lineBoards},     {"ruleBoards", ruleBoards},
+                                                   {"tapScenes", tapScenes},       {"freeBoards", freeBoards},
+                                                   {"penBoards", penBoards}};
 
 template <typename Engine, typename... Settings>
 MakeBehaviour engine(Settings... settings) {
@@ -32,7 +31,13 @@ MakeBehaviour engine(Settings... settings) {
 
 }  // namespace
 
-LessonCatalogue::LessonCatalogue() {
+std::string LessonCatalogue::Row::name() const {
+    return std::string{table} + " row " + std::to_string(number) + " (lesson " + std::to_string(lesson) + ")";
+}
+
+LessonCatalogue::LessonCatalogue() : LessonCatalogue(engineTables) {}
+
+LessonCatalogue::LessonCatalogue(std::span<const Table> tables) {
     add("qidong", engine<Launcher>());
     add("main", engine<Home>());
     add("menu1", engine<LessonPicker>(1));
@@ -66,8 +71,7 @@ std::vector<std::string> LessonCatalogue::scenePaths() {
         lessonScenes.push_back({{folder, -1}, lessonPath(folder, "caidan")});
     const LessonCatalogue catalogue;
     for (const Row& row : catalogue.rows()) {
-        const auto name = row.path.substr(row.path.rfind('/') + 1);
-        lessonScenes.push_back({{folderOfPath(row.path), chainRank(name)}, row.path});
+        lessonScenes.push_back({{folderOfPath(row.path), chainRank(sceneName(row.path))}, row.path});
     }
     std::ranges::sort(lessonScenes);
     for (auto& [rank, path] : lessonScenes) paths.push_back(std::move(path));
@@ -84,8 +88,12 @@ std::unique_ptr<Behaviour> LessonCatalogue::behaviourFor(Scene& scene) const {
 }
 
 void LessonCatalogue::add(const std::string& path, MakeBehaviour make) {
-    if (!behaviours_.emplace(path, std::move(make)).second)
-        throw std::logic_error{path + " is in two tables"};
+    if (behaviours_.emplace(path, std::move(make)).second) return;
+    std::string namers;
+    for (const Row& row : rows_) {
+        if (row.path == path) namers += (namers.empty() ? "" : ", ") + row.name();
+    }
+    throw Unloadable{{sceneFile(path), 0, "this scene is named more than once, by " + namers}};
 }
 
 }  // namespace pond

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 #include <string>
 
 #include "frame/behaviour.h"
@@ -12,15 +13,26 @@ class LessonCatalogue {
 public:
     static constexpr int lessonCount = 28;
 
+    /// An engine's table of lesson scenes, under the name that the code gives it.
+    struct Table {
+        std::string_view name;
+        std::vector<LessonScene> (*rows)();
+    };
+
     /// Which row of which engine's table a scene comes from; rows count from 1.
     struct Row {
         std::string path;
         std::string_view table;
         int number = 0;
         int lesson = 0;
+
+        /// As in "dragBoards row 4 (lesson 3)".
+        std::string name() const;
     };
 
     LessonCatalogue();
+    /// Throws `Unloadable`, naming every row, when a scene is named more than once.
+    explicit LessonCatalogue(std::span<const Table> tables);
 
     /// Settings go by lesson number; files and picker buttons go by folder number.
     static int folderOf(int lesson);

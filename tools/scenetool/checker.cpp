@@ -20,10 +20,7 @@ bool isWired(const Element& element) {
 std::string deciderOf(const Scene& scene, std::string_view control) {
     const LessonCatalogue catalogue;
     const auto row = std::ranges::find(catalogue.rows(), scene.path(), &LessonCatalogue::Row::path);
-    const std::string rowName = row == catalogue.rows().end()
-                                    ? "the catalogue"
-                                    : std::string{row->table} + " row " + std::to_string(row->number) +
-                                          " (lesson " + std::to_string(row->lesson) + ")";
+    const std::string rowName = row == catalogue.rows().end() ? "the catalogue" : row->name();
     return control == "fanhui" || control == "jiangli" ? rowName : "the scene chain and " + rowName;
 }
 
@@ -115,9 +112,7 @@ std::vector<Fault> checkCatalogue(const std::filesystem::path& appFolder) {
     const LessonCatalogue catalogue;
     for (const LessonCatalogue::Row& row : catalogue.rows()) {
         if (!std::filesystem::exists(appFolder / sceneFile(row.path))) {
-            faults.push_back({sceneFile(row.path), 0,
-                              std::string{row.table} + " row " + std::to_string(row.number) + " (lesson " +
-                                  std::to_string(row.lesson) + ") names this scene, which has no file"});
+            faults.push_back({sceneFile(row.path), 0, row.name() + " names this scene, which has no file"});
         }
     }
     for (const std::string& path : sceneFilesIn(appFolder)) {
@@ -125,7 +120,7 @@ std::vector<Fault> checkCatalogue(const std::filesystem::path& appFolder) {
             faults.push_back({sceneFile(path), 0, "no row of any table names this scene"});
     }
     for (const std::string& path : paths) {
-        const auto place = placeOf(path.substr(path.rfind('/') + 1));
+        const auto place = placeOf(sceneName(path));
         if (place && place->slot == Slot::None) continue;
         if (!reached(path, catalogued))
             faults.push_back({sceneFile(path), 0, "no route of taps reaches " + path});

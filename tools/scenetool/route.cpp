@@ -10,7 +10,7 @@ std::optional<Way> wayInto(const std::string& path) {
     if (path == lessonPath(folder, "caidan")) {
         return Way{folder <= LessonPicker::lessonsOnPage ? "menu1" : "menu2", "a" + std::to_string(folder)};
     }
-    const auto place = placeOf(path.substr(path.rfind('/') + 1));
+    const auto place = placeOf(sceneName(path));
     if (folder == 0 || !place || place->slot == Slot::None) return std::nullopt;
     return Way{lessonPath(folder, place->opener), place->button};
 }

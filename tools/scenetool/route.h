@@ -11,7 +11,7 @@ struct Way {
     std::string button;  ///< Empty when the opener opens the scene by itself.
 };
 
-/// Nothing for the scenes that the app starts with, and for those that no button opens.
+/// Nothing for the scenes that the app starts with, and for those that no scene opens.
 std::optional<Way> wayInto(const std::string& path);
 
 /// The menu of the lesson that the scene belongs to; the first lesson's for a scene that belongs to none.

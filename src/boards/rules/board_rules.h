@@ -16,6 +16,8 @@ enum class Collection {
     CollectByPush,  ///< Every tile on a slot counts, so each slot must hold exactly one.
 };
 
+/// Each row of tiles on the slots of columns d and c makes the total, and no number stands twice in a column.
+/// It reads one number a slot, so when slots collect, it cannot see a spare tile under the one that counts.
 struct SumPairsRule {
     /// A column that is not filled as the way of collecting asks fails, and the rows with it.
     struct Findings {
