@@ -42,9 +42,17 @@ class RecorderTest(unittest.TestCase):
         self.assertIn('Menu4/lession2/game2.xml:7: the voice would drop "+"', str(refused.exception))
         self.assertNotIn("lession1", str(refused.exception))
 
-    def test_respells_only_whole_words(self):
-        self.assertEqual(record_voice.respelled("Frogs live here, use it"), "Frogs liv here, yooz it")
-        self.assertEqual(record_voice.respelled("Olive and lively"), "Olive and lively")
+    def test_respells_whole_words_and_says_a_word_or_two_aloud(self):
+        for sentence, spoken in [
+            ("Frogs live here, use it.", "Frogs liv here, yooz it."),
+            ("Olive and lively.", "Olive and lively."),
+            ("Red.", "Red!"),
+            ("Two more.", "Two more!"),
+            ("Three.", "Three!"),
+            ("Well done?", "Well done?"),
+        ]:
+            with self.subTest(sentence):
+                self.assertEqual(record_voice.respelled(sentence), spoken)
 
     def test_every_line_is_recorded_by_this_voice_from_its_words(self):
         listing = subprocess.run([BUILD / "scenetool", "lines", "--app", ROOT / "content"], check=True,
@@ -70,6 +78,11 @@ class CheckTest(unittest.TestCase):
             with self.subTest(text):
                 self.assertEqual(" ".join(check_voice.words_of(text)), words)
         self.assertEqual(check_voice.words_of("Colour it", {"colour": "color"}), ["color", "it"])
+
+    def test_joins_words_that_the_other_side_writes_as_one(self):
+        said, heard = "four ladybirds hide".split(), "for lady birds hide".split()
+        self.assertEqual(check_voice.joined(heard, set(said)), ["for", "ladybirds", "hide"])
+        self.assertEqual(check_voice.joined(said, set(heard)), said)
 
     def test_counts_word_errors(self):
         for said, heard, errors in [

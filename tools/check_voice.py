@@ -24,6 +24,7 @@ MODEL = "openai/whisper-small"
 RATE = 16000
 TOTAL_GOAL = 0.03
 LINE_GOAL = 0.15
+LEAD_SECONDS = 0.3
 # Words that are sounds rather than words; a recogniser may spell them any way, or not at all.
 SOUND_WORDS = {"boing", "hmm", "mmm", "mm", "shh", "ooh", "oops", "whee", "wow", "yum", "splash", "hooray"}
 
@@ -60,6 +61,17 @@ def words_of(text, spellings=None):
     return [(spellings or {}).get(word, word) for word in words]
 
 
+def joined(words, others):
+    """Writes two words as one where the other side has them as one: "lady birds" for "ladybirds"."""
+    result = []
+    for word in words:
+        if result and result[-1] + word in others:
+            result[-1] += word
+        else:
+            result.append(word)
+    return result
+
+
 def distance(said, heard):
     """The fewest words to put in, take out or change to turn one list into the other."""
     row = list(range(len(heard) + 1))
@@ -93,6 +105,7 @@ def recogniser(model):
     The model is converted once for a faster engine, into a cache beside the downloaded one."""
     import os
 
+    import numpy
     from ctranslate2.converters import TransformersConverter
     from faster_whisper import WhisperModel
     from huggingface_hub import hf_hub_download
@@ -105,7 +118,10 @@ def recogniser(model):
     network = WhisperModel(str(cache), device="cpu", cpu_threads=max(os.cpu_count() // 2, 1), num_workers=2)
 
     def hear(path):
-        said, _ = network.transcribe(samples_of(path), language="en", beam_size=1, condition_on_previous_text=False)
+        # A line starts after a quiet moment, as it does in the app; without one the first word is often lost.
+        quiet = numpy.zeros(round(LEAD_SECONDS * RATE), dtype=numpy.float32)
+        sound = numpy.concatenate([quiet, samples_of(path), quiet])
+        said, _ = network.transcribe(sound, language="en", beam_size=1, condition_on_previous_text=False)
         return " ".join(part.text.strip() for part in said)
 
     return hear, spellings
@@ -136,8 +152,9 @@ def main():
     paths = [voice / f"{name}.opus" for name, _, _ in lines]
     results = []
     for (_, place, text), heard in zip(lines, transcripts(hear, paths)):
-        said = words_of(text, spellings)
-        errors = distance(said, words_of(heard, spellings))
+        said, understood = words_of(text, spellings), words_of(heard, spellings)
+        said, understood = joined(said, set(understood)), joined(understood, set(said))
+        errors = distance(said, understood)
         results.append((errors / max(len(said), 1), errors, len(said), place, text, heard))
         print(f"{results[-1][0]:6.1%} {errors:3}/{len(said):<3} {place}  {text}  | heard: {heard}", flush=True)
 

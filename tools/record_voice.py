@@ -23,14 +23,19 @@ KILOBITS = 40
 PAUSE_SECONDS = 1.0
 # After a word or two, as in counting "One. Two. Three.", a long pause would break the beat.
 SHORT_PAUSE_SECONDS = 0.6
+# Silence is what stays this far under the sentence's loudest sound.
 SILENCE_DB = -46
-MARGIN_SECONDS = 0.02
+MARGIN_SECONDS = 0.05
 
 VOICE_MODELS = "rhasspy/piper-voices"
 VOICE = "en_GB-cori-high"
 # Slower than the voice's own pace, for children who are still learning the words.
 LENGTH_SCALE = 1.35
-VOICING = f"{VOICE} length {LENGTH_SCALE} pauses {PAUSE_SECONDS} {SHORT_PAUSE_SECONDS}"
+# How freely the voice varies its sound and its timing.
+NOISE_SCALE = 0.333
+NOISE_W_SCALE = 0.333
+VOICING = (f"{VOICE} length {LENGTH_SCALE} noise {NOISE_SCALE} {NOISE_W_SCALE}"
+           f" pauses {PAUSE_SECONDS} {SHORT_PAUSE_SECONDS}")
 
 SENTENCE_END = re.compile(r"(?<=[.!?])\s+")
 # Anything but words and plain punctuation, and any hyphen that is not inside a word.
@@ -39,6 +44,9 @@ DROPPED_SIGN = re.compile(r"""[^A-Za-z0-9\s.,!?:;'"‘’“”()-]|(?<![A-Za-z0
 # Words the voice gets wrong; `piper.PiperVoice.phonemize` shows what it would say. A word with two
 # readings always gets the one our stories need: "live" as in "frogs live here", "use" as in "use the pen".
 RESPELLINGS = {
+    "biscuit": "bis-kit",
+    "biscuits": "bis-kits",
+    "by": "bye",
     "hooray": "hurray",
     "live": "liv",
     "lives": "livs",
@@ -47,7 +55,9 @@ RESPELLINGS = {
 
 
 def respelled(sentence):
-    return re.sub(r"[A-Za-z]+", lambda word: RESPELLINGS.get(word[0].lower(), word[0]), sentence)
+    """What the voice is given. It mumbles a word or two that end in a full stop, but says them well aloud."""
+    words = re.sub(r"[A-Za-z]+", lambda word: RESPELLINGS.get(word[0].lower(), word[0]), sentence)
+    return re.sub(r"\.$", "!", words) if len(words.split()) <= 2 else words
 
 
 def sentences_of(text):
@@ -81,7 +91,8 @@ def speak(sentences):
     # A fresh session starts the seeded noise afresh.
     session = onnxruntime.InferenceSession(network, options, providers=["CPUExecutionProvider"])
     voice = PiperVoice(session=session, config=PiperConfig.from_dict(config))
-    settings = SynthesisConfig(length_scale=LENGTH_SCALE, normalize_audio=False)
+    settings = SynthesisConfig(length_scale=LENGTH_SCALE, noise_scale=NOISE_SCALE, noise_w_scale=NOISE_W_SCALE,
+                               normalize_audio=False)
     spoken = [[sample for chunk in voice.synthesize(respelled(sentence), settings) for sample in
                chunk.audio_float_array.tolist()] for sentence in sentences]
     return spoken, voice.config.sample_rate
@@ -89,7 +100,7 @@ def speak(sentences):
 
 def trimmed(samples, rate):
     """Cuts the silence from both ends, leaving a margin for soft first and last sounds."""
-    threshold = audio.amplitude(SILENCE_DB)
+    threshold = audio.amplitude(SILENCE_DB) * max(map(abs, samples))
     heard = [index for index, sample in enumerate(samples) if abs(sample) > threshold]
     margin = round(MARGIN_SECONDS * rate)
     return audio.faded(samples[max(heard[0] - margin, 0) : heard[-1] + margin], rate, 0.005)
@@ -100,7 +111,7 @@ def pause_after(sentence):
 
 
 def tags_wanted(text):
-    return {"VOICE": VOICING, "SPOKEN": respelled(text)}
+    return {"VOICE": VOICING, "SPOKEN": " ".join(map(respelled, sentences_of(text)))}
 
 
 def record(path, text):
