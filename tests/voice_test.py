@@ -74,6 +74,8 @@ class CheckTest(unittest.TestCase):
             ("At 7:00, wake up", "at seven oclock wake up"),
             ("Pip's 12 stones", "pips twelve stones"),
             ("1,000 stars", "one thousand stars"),
+            ("Count in 10s", "count in tens"),
+            ("Roll the dye, too", "roll the die two"),
         ]:
             with self.subTest(text):
                 self.assertEqual(" ".join(check_voice.words_of(text)), words)

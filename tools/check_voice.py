@@ -31,6 +31,8 @@ SOUND_WORDS = {"boing", "hmm", "mmm", "mm", "shh", "ooh", "oops", "whee", "wow",
 UNDER_TWENTY = """zero one two three four five six seven eight nine ten eleven twelve thirteen
     fourteen fifteen sixteen seventeen eighteen nineteen""".split()
 TENS = "zero ten twenty thirty forty fifty sixty seventy eighty ninety".split()
+# Words that sound alike: an ear cannot tell them apart.
+HOMOPHONES = {"dye": "die", "too": "two"}
 SIGNS = {"+": " plus ", "=": " equals ", "−": " minus ", "×": " times ", "%": " percent ", "&": " and "}
 
 
@@ -53,12 +55,14 @@ def words_of(text, spellings=None):
     text = re.sub(r"(\d),(\d{3})", r"\1\2", text)
     text = re.sub(r"(\d):00\b", r"\1 o'clock", text)
     text = re.sub(r"\b(\d+)(st|nd|rd|th)\b", r"\1", text)
+    text = re.sub(r"\b(\d+)s\b", lambda numerals: in_words(int(numerals[1])) + "s", text)
     text = re.sub(r"\d+", lambda numeral: f" {in_words(int(numeral[0]))} ", text)
     for sign, said in SIGNS.items():
         text = text.replace(sign, said)
     text = re.sub(r"(?<=\w)-(?=\w)", " ", text)
     words = re.sub(r"[^a-z' ]+", " ", text).replace("'", "").split()
-    return [(spellings or {}).get(word, word) for word in words]
+    words = [(spellings or {}).get(word, word) for word in words]
+    return [HOMOPHONES.get(word, word) for word in words]
 
 
 def joined(words, others):
