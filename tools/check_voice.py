@@ -32,7 +32,7 @@ UNDER_TWENTY = """zero one two three four five six seven eight nine ten eleven t
     fourteen fifteen sixteen seventeen eighteen nineteen""".split()
 TENS = "zero ten twenty thirty forty fifty sixty seventy eighty ninety".split()
 # Words that sound alike: an ear cannot tell them apart.
-HOMOPHONES = {"dye": "die", "too": "two"}
+HOMOPHONES = {"dye": "die", "sought": "sort", "too": "two"}
 SIGNS = {"+": " plus ", "=": " equals ", "−": " minus ", "×": " times ", "%": " percent ", "&": " and "}
 
 
