@@ -19,6 +19,8 @@ import wave
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
+import record_voice
+
 ROOT = Path(__file__).resolve().parent.parent
 MODEL = "openai/whisper-small"
 RATE = 16000
@@ -87,12 +89,6 @@ def distance(said, heard):
     return row[-1]
 
 
-def narrations(app):
-    command = [ROOT / "build" / "scenetool", "lines", "--app", app]
-    listing = subprocess.run(command, cwd=ROOT, stdout=subprocess.PIPE, encoding="utf-8", check=True)
-    return [line.split("\t", 2) for line in listing.stdout.splitlines()]
-
-
 def samples_of(path):
     decoded = subprocess.run(["opusdec", "--quiet", "--rate", str(RATE), "--force-wav", str(path), "-"],
                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout
@@ -145,7 +141,8 @@ def main():
 
     arguments.app = arguments.app.resolve()
     voice = arguments.app / "voice"
-    lines = [line for line in narrations(arguments.app) if (voice / f"{line[0]}.opus").exists()]
+    written = record_voice.written_lines(arguments.app)
+    lines = [line for line in written if (voice / f"{line[0]}.opus").exists()]
     if arguments.sample:
         lines = random.Random(1).sample(lines, min(arguments.sample, len(lines)))
     try:

@@ -128,14 +128,18 @@ def record(path, text):
     audio.write_opus(path, samples, rate, KILOBITS, [f"{key}={value}" for key, value in tags.items()])
 
 
-def narrations():
-    """Every narration, by the path of its recording: where it is first written, and its words."""
-    command = [ROOT / "build" / "scenetool", "lines", "--app", "content"]
+def written_lines(app=ROOT / "content"):
+    """Each narration that the scenes in `app` speak: its recording's name, where it is written, its words."""
+    command = [ROOT / "build" / "scenetool", "lines", "--app", app]
     listing = subprocess.run(command, cwd=ROOT, stdout=subprocess.PIPE, encoding="utf-8")
     if listing.returncode != 0:
-        sys.exit("record_voice: a scene does not load, so nothing was recorded or removed")
-    rows = (line.split("\t", 2) for line in listing.stdout.splitlines())
-    return {VOICE_FOLDER / f"{name}.opus": (place, text.strip()) for name, place, text in rows}
+        sys.exit(f"{Path(sys.argv[0]).stem}: a scene does not load, so nothing was done")
+    return [line.split("\t", 2) for line in listing.stdout.splitlines()]
+
+
+def narrations():
+    """Every narration, by the path of its recording: where it is first written, and its words."""
+    return {VOICE_FOLDER / f"{name}.opus": (place, text.strip()) for name, place, text in written_lines()}
 
 
 def faults_in(text):
