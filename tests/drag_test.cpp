@@ -140,7 +140,7 @@ TEST_F(DragBoard, GoingBackReplaysTheFilm) {
     writeFile(sceneFile(pathOf(25, "game1")), R"(
         <scene backdrop="farm" frames="949">
           <sound name="s_g">Watch.</sound><sound name="s_g1">Watch.</sound>
-          <controls has="back yindao fanhui _next"/>
+          <controls has="back yindao fanhui"/>
         </scene>)");
     start(25, "game2", rows("1 1 3 4 2 2 2 2 3 4 5 5", "2 1 3 4 1 5 3 2 5 2 2 4"));
     play("4s _prev");

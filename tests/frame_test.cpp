@@ -39,6 +39,17 @@ TEST_F(Frame, AnIntroComesOnTimeButIsNotHeardUnderTheSuccessor) {
     }
 }
 
+TEST_F(Frame, NextShowsOnlyWhereTheLessonGoesOn) {
+    // The scene files do not list `_next`: the chain decides.
+    for (const auto& [scene, goesOn] :
+         {std::pair{"renzhi1", true}, {"renzhi2", false}, {"game3", true}, {"game4", false}}) {
+        SCOPED_TRACE(scene);
+        open(24, scene);
+        const Element& next = element("_next");
+        EXPECT_EQ(next.pose.alpha > 0 && player.pointOf(next).has_value(), goesOn);
+    }
+}
+
 TEST_F(Frame, TheGuideCutsTheIntroShortAndWaitsForATapOnceItHasEnded) {
     open(24, "game1");
     play("0.2s yindao");

@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::string_view filmScene = R"(<scene backdrop="farm" frames="960">
     <sound name="s_g" effect="fanfare1"/>
-    <controls has="back fanhui _next" idle="yindao"/>
+    <controls has="back fanhui" idle="yindao"/>
   </scene>)";
 
 class Narrated : public SceneTest {
@@ -88,13 +88,14 @@ TEST_F(Narrated, PagerSwapsFreshPagesUnderItsOwnIntro) {
     EXPECT_EQ(top().name(), "baobao1");
     EXPECT_EQ(element("a5").pose.position, home);
 
+    const Element& pagersNext = player.scene(pathOf(26, "baobao"))->element("_next");
     play("jiangli _next");
     EXPECT_EQ(top().name(), "baobao2");
-    EXPECT_FALSE(element("_next").visible);
+    EXPECT_FALSE(pagersNext.visible);
     EXPECT_THAT(sounding(), ElementsAre("s_b"));
     play("_prev");
     EXPECT_EQ(top().name(), "baobao1");
-    EXPECT_TRUE(element("_next").visible);
+    EXPECT_TRUE(pagersNext.visible);
     play("back");
     EXPECT_EQ(top().name(), "caidan");
 }

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view boardOpening = R"(<scene backdrop="pond">)";
 constexpr std::string_view boardClosing = R"(
-    <controls has="back yindao fanhui _next _prev jiangli"/>
+    <controls has="back yindao fanhui _prev jiangli"/>
   </scene>)";
 
 /// The intro and guide that the scene's place in the chain calls for.

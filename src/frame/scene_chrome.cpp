@@ -41,7 +41,10 @@ SceneChrome::SceneChrome(Scene& scene, const ChromeOptions& options) : scene_(sc
     }
     if (!successor.empty()) {
         ld2_.emplace(scene);
-        scene.onTap("_next", [this, successor, onNext = place.onNext] { nextF(successor, onNext); });
+        Element& next = scene.element("_next");
+        next.pose.alpha = 1;
+        next.pointerEnabled = true;
+        next.on(Gesture::Tap, [this, successor, onNext = place.onNext] { nextF(successor, onNext); });
     }
     if (place.slot == Slot::Successor) scene.onTap("_prev", [this] { prevF(); });
     if (place.slot == Slot::Menu || place.slot == Slot::Successor) scene.onTap("back", [this] { backF(); });

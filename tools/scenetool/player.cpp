@@ -126,10 +126,14 @@ void Player::stroke(const std::vector<Point>& points) {
 
 Element& Player::element(std::string_view name) const {
     const auto scenes = app_->scenes();
+    Element* topmost = nullptr;
     for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
-        if (Element* found = (*scene)->root().find(name)) return *found;
+        Element* found = (*scene)->root().find(name);
+        if (found && pointOf(*found)) return *found;
+        if (!topmost) topmost = found;
     }
-    throw CannotPlay{"there is no element " + inQuotes(name)};
+    if (!topmost) throw CannotPlay{"there is no element " + inQuotes(name)};
+    return *topmost;
 }
 
 Point Player::reach(const Element& wanted) const {

@@ -54,7 +54,8 @@ public:
     /// Presses at the first point, moves through the others and releases at the last.
     void stroke(const std::vector<Point>& points);
 
-    /// Looked up from the topmost scene down; "a3.mc" is the `mc` inside `a3`.
+    /// Looked up from the topmost scene down, as a child finds it: the first that a press reaches, else the
+    /// first there is. "a3.mc" is the `mc` inside `a3`.
     Element& element(std::string_view name) const;
     /// A point at which a press would reach the element now.
     std::optional<Point> pointOf(const Element& wanted) const { return pointReaching(stage(), wanted); }
