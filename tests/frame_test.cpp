@@ -50,6 +50,16 @@ TEST_F(Frame, NextShowsOnlyWhereTheLessonGoesOn) {
     }
 }
 
+TEST_F(Frame, TheGuideButtonBeckonsOnlyWhereNoIntroSpeaks) {
+    for (const auto& [scene, beckons] : {std::pair{"renzhi1", false}, {"renzhi2", true}}) {
+        SCOPED_TRACE(scene);
+        open(24, scene);
+        const double rest = element("yindao").bounds().width();
+        play("1s");
+        EXPECT_EQ(element("yindao").bounds().width() > rest, beckons);
+    }
+}
+
 TEST_F(Frame, TheGuideCutsTheIntroShortAndWaitsForATapOnceItHasEnded) {
     open(24, "game1");
     play("0.2s yindao");

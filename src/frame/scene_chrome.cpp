@@ -35,6 +35,8 @@ SceneChrome::SceneChrome(Scene& scene, const ChromeOptions& options) : scene_(sc
     if (!place.guide.empty()) {
         Element& yindao = scene.element("yindao");
         scene.needFrames(yindao, 2);
+        // The guide button beckons where nothing speaks first, so that the child finds the voice.
+        if (!place.intro.empty()) scene.element("yindao.beckon").timeline.gotoAndStop(1);
         yindao.on(Gesture::Tap, [this, &yindao, &guide = scene.sound(place.guide), onGuide = place.onGuide] {
             yindaoF(yindao.timeline, guide, onGuide);
         });
