@@ -186,6 +186,29 @@ TEST(Judges, MarkRuleWantsTheRightOptionMarkedAndNoOther) {
         EXPECT_EQ(MarkRule{1}.holds(marked), right) << testing::PrintToString(marked);
 }
 
+TEST(Judges, TickRuleWantsTheTickOnTheRightAnswerWhateverElseItTouches) {
+    const std::pair<std::string, bool> cases[] = {
+        {"gou~240,0", true},
+        {"gou~180,0", true},  // on the second answer as well
+        {"gou~120,0", false},
+        {"gou~900,0", false},
+    };
+    for (const auto& [gou, right] : cases) {
+        Board board;
+        const Group answers = board.group("a1~0,0 a2~120,0 a3~240,0");
+        EXPECT_EQ(TickRule{.rightAnswer = 3}.holds(board.group(gou)[1], answers), right) << gou;
+    }
+}
+
+TEST(Judges, AllPutAwayRuleWantsNoPieceLeftShowing) {
+    for (const auto& [shown, right] : {std::pair{std::vector{false, false}, true}, {{false, true}, false}}) {
+        Board board;
+        const Group pieces = board.group("a1 a2");
+        for (int n = 1; n <= pieces.size(); ++n) pieces[n].visible = shown[n - 1];
+        EXPECT_EQ(AllPutAwayRule::holds(pieces), right) << testing::PrintToString(shown);
+    }
+}
+
 /// Pairs written "piece=target", with the elements' words as in `Board`.
 std::vector<Pairing> pairings(Board& board, std::string_view words) {
     std::vector<Pairing> pairs;

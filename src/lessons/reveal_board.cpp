@@ -1,5 +1,6 @@
 #include "lessons/reveal_board.h"
 
+#include "boards/pen/region_judges.h"
 #include "frame/reach_audit.h"
 
 namespace pond {
@@ -20,6 +21,7 @@ Group spotsOf(Scene& scene, const RevealSettings& settings) {
 RevealBoard::RevealBoard(Scene& scene, const RevealSettings& settings)
     : scene_(scene),
       form_(settings.form),
+      marks_(settings.marks),
       spots_(spotsOf(scene, settings)),
       chrome_(scene, settings.chrome),
       jiangli_(scene, {.policy = CheckPolicy::ResetOnly}, [this] { return panduan(); }) {
@@ -35,8 +37,9 @@ void RevealBoard::aFun(int n) const {
     }
 }
 
+/// Every mark, and every partner, has been found.
 bool RevealBoard::panduan() const {
-    return std::ranges::all_of(spots_, [](const Element& spot) { return spot.pose.alpha == 1; });
+    return FirstMarksJudge{.count = marks_}.holds(spots_);
 }
 
 void RevealBoard::fanhuiF() {

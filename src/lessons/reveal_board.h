@@ -33,6 +33,7 @@ private:
 
     Scene& scene_;
     RevealSettings::Form form_;
+    int marks_;
     Group spots_;  ///< The marks, then their partners.
     SceneChrome chrome_;
     CheckButton jiangli_;

@@ -1,6 +1,7 @@
 #include "boards/rules/auto_match_board.h"
 
 #include "boards/drag/drag_audit.h"
+#include "boards/rules/board_rules.h"
 
 namespace pond {
 
@@ -49,7 +50,7 @@ void AutoMatchBoard::emptyTargets() const {
 }
 
 bool AutoMatchBoard::panduan() const {
-    return std::ranges::none_of(pieces_.pieces(), [](const Element& piece) { return piece.visible; });
+    return AllPutAwayRule::holds(pieces_.pieces());
 }
 
 /// An unfinished board gets no answer at all.

@@ -1,6 +1,5 @@
 #include "boards/rules/board_rules.h"
 
-#include "boards/drag/drop_snap.h"
 #include "frame/drag_piece.h"
 
 namespace pond {
@@ -101,6 +100,14 @@ bool ParityPairRule::holds(const std::vector<Pairing>& pairs) const {
         return itemNumber(pair.piece) % 2 == itemNumber(pair.target) % 2;
     };
     return std::ssize(pairs) == targets && std::ranges::all_of(pairs, right);
+}
+
+bool TickRule::holds(const Element& gou, const Group& answers) const {
+    return touches(test, gou, answers[rightAnswer]);
+}
+
+bool AllPutAwayRule::holds(const Group& pieces) {
+    return std::ranges::none_of(pieces, [](const Element& piece) { return piece.visible; });
 }
 
 }  // namespace pond

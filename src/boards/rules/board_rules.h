@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 
+#include "boards/drag/drop_snap.h"
 #include "frame/group.h"
 
 namespace pond {
@@ -82,6 +83,21 @@ struct MarkRule {
     int rightAnswer = 0;
 
     bool holds(const std::vector<bool>& marked) const;
+};
+
+/// Lesson 3's `baobao`: the tick `gou` touches the right answer. It may touch a neighbour too, so it cannot
+/// tell a careful drop from a careless one.
+struct TickRule {
+    HitTest test = HitTest::BoxOverlap;
+    int rightAnswer = 0;
+
+    bool holds(const Element& gou, const Group& answers) const;
+};
+
+/// Every piece has gone into a target of its kind, and so no longer shows. It cannot tell which target of
+/// that kind took it.
+struct AllPutAwayRule {
+    static bool holds(const Group& pieces);
 };
 
 /// A piece on a target, as the board's drop test found it.

@@ -23,7 +23,8 @@ TickBoard::TickBoard(Scene& scene, const MarkerSettings& settings)
       gou_(scene, groupOf(scene.element("gou")), [this](Element& gou) { byOverlap.drop(gou, answers_); }) {}
 
 bool TickBoard::panduan() const {
-    return touches(byOverlap.test, gou_.pieces()[1], answers_[settings_.rightAnswer]);
+    return TickRule{.test = byOverlap.test, .rightAnswer = settings_.rightAnswer}.holds(gou_.pieces()[1],
+                                                                                        answers_);
 }
 
 void TickBoard::audit() {
