@@ -126,14 +126,18 @@ void Player::stroke(const std::vector<Point>& points) {
 
 Element& Player::element(std::string_view name) const {
     const auto scenes = app_->scenes();
-    Element* topmost = nullptr;
+    std::vector<Element*> namesakes;
     for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
-        Element* found = (*scene)->root().find(name);
-        if (found && pointOf(*found)) return *found;
-        if (!topmost) topmost = found;
+        if (Element* found = (*scene)->root().find(name)) namesakes.push_back(found);
     }
-    if (!topmost) throw CannotPlay{"there is no element " + inQuotes(name)};
-    return *topmost;
+    if (namesakes.empty()) throw CannotPlay{"there is no element " + inQuotes(name)};
+    // Only namesakes in several scenes need the search for one that a press reaches.
+    if (namesakes.size() > 1) {
+        for (Element* found : namesakes) {
+            if (pointOf(*found)) return *found;
+        }
+    }
+    return *namesakes.front();
 }
 
 Point Player::reach(const Element& wanted) const {
