@@ -6,6 +6,7 @@
 #include "content/building/recordings.h"
 #include "host/paint/painter.h"
 #include "scenetool/checker.h"
+#include "scenetool/child.h"
 #include "scenetool/console.h"
 #include "scenetool/plays.h"
 #include "scenetool/route.h"
@@ -17,6 +18,8 @@ constexpr int usageError = 2;
 constexpr std::string_view usage =
     "usage: scenetool check [PATH...]            hold scenes against their behaviour\n"
     "       scenetool play [--seed N]            obey commands from standard input\n"
+    "       scenetool child PATH [--seed N]      play a scene by eye and ear: gestures in, what a child "
+    "notices out\n"
     "       scenetool shoot PLAYS OUT [SCENE...] run a file of play-throughs and take pictures\n"
     "       scenetool lines                      list what the voice must say, and where\n"
     "       scenetool route                      list which scene and button open each scene\n"
@@ -68,6 +71,12 @@ int check(const Arguments& arguments) {
 int play(const Arguments& arguments) {
     Player player{arguments.app, arguments.seed};
     runConsole(player, std::cin, std::cout);
+    return 0;
+}
+
+int child(const Arguments& arguments) {
+    Player player{arguments.app, arguments.seed};
+    playAsChild(player, arguments.words[0], std::cin, std::cout);
     return 0;
 }
 
@@ -133,6 +142,7 @@ int route() {
 int run(const std::string& subcommand, const Arguments& arguments) {
     if (subcommand == "check") return check(arguments);
     if (subcommand == "play" && arguments.words.empty()) return play(arguments);
+    if (subcommand == "child" && arguments.words.size() == 1) return child(arguments);
     if (subcommand == "shoot" && arguments.words.size() >= 2) return shoot(arguments);
     if (subcommand == "lines") return lines(arguments);
     if (subcommand == "route" && arguments.words.empty()) return route();

@@ -26,14 +26,19 @@ std::vector<Segment> segmentsOf(const Scene& scene) {
 }
 
 int SilentSpeaker::play(const Sound& sound) {
-    std::erase_if(ends_, [this](const auto& entry) { return entry.second <= now_(); });
-    ends_[++started_] = now_() + sound.length;
-    return started_;
+    heard_.push_back({.sound = sound, .start = now_(), .end = now_() + sound.length});
+    return static_cast<int>(heard_.size());
+}
+
+void SilentSpeaker::stop(int playing) {
+    if (playing < 1 || playing > static_cast<int>(heard_.size())) return;
+    Time& end = heard_[playing - 1].end;
+    end = std::min(end, now_());
 }
 
 int SilentSpeaker::channels() const {
     return static_cast<int>(
-        std::ranges::count_if(ends_, [this](const auto& entry) { return entry.second > now_(); }));
+        std::ranges::count_if(heard_, [this](const Heard& heard) { return heard.end > now_(); }));
 }
 
 Player::Player(std::filesystem::path appFolder, unsigned seed)
@@ -41,10 +46,15 @@ Player::Player(std::filesystem::path appFolder, unsigned seed)
     restart();
 }
 
+Player::~Player() {
+    // The app stops its sounds as it goes, when there is no clock left to read.
+    speaker_.clear();
+}
+
 void Player::restart() {
+    speaker_.clear();
     app_.reset();
     notices_.clear();
-    speaker_.clear();
     app_ = std::make_unique<App>(
         appFolder_, Platform{.speaker = speaker_,
                              .random = [this] { return std::ldexp(static_cast<double>(random_()), -32); },

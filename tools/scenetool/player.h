@@ -18,26 +18,37 @@ Point referencePointOf(const Element& element);
 /// The lines on the scene's drawing layers.
 std::vector<Segment> segmentsOf(const Scene& scene);
 
-/// Makes no noise, but knows how many sounds it would be playing.
+/// A sound as it reached the ear: when it began, and when it ended or was cut short.
+struct Heard {
+    Sound sound;
+    Time start;
+    Time end;
+};
+
+/// Makes no noise, but knows what it would be playing and what it has played.
 class SilentSpeaker : public Speaker {
 public:
     explicit SilentSpeaker(std::function<Time()> now) : now_(std::move(now)) {}
 
     int play(const Sound& sound) override;
-    void stop(int playing) override { ends_.erase(playing); }
+    void stop(int playing) override;
     int channels() const;
-    /// For when the clock starts again from 0.
-    void clear() { ends_.clear(); }
+    /// Every sound since the clock last started from 0, in the order they began.
+    const std::vector<Heard>& heard() const { return heard_; }
+    /// For when the clock starts again from 0. Sounds stopped after this are forgotten already.
+    void clear() { heard_.clear(); }
 
 private:
     std::function<Time()> now_;
-    std::map<int, Time> ends_;
-    int started_ = 0;
+    std::vector<Heard> heard_;
 };
 
 class Player {
 public:
     explicit Player(std::filesystem::path appFolder, unsigned seed = 1);
+    ~Player();
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
 
     /// Starts the app afresh and taps its way to the scene, listening to each intro on the way.
     /// A scene that no taps reach is put into its lesson menu's slot.
@@ -64,6 +75,7 @@ public:
     Stage& stage() const { return app_->stage(); }
     Scene* scene(std::string_view path) const;
     int channels() const { return speaker_.channels(); }
+    const std::vector<Heard>& heard() const { return speaker_.heard(); }
     /// What has happened since the notices were last taken.
     const std::vector<Notice>& notices() const { return notices_; }
     std::vector<Notice> takeNotices() { return std::exchange(notices_, {}); }
