@@ -4,9 +4,8 @@
 
 namespace pond {
 
-int pieceKind(const Element* element) {
-    if (!element) return 0;
-    const std::string& symbol = element->symbol;
+int symbolNumber(const Element& element) {
+    const std::string& symbol = element.symbol;
     const char* end = symbol.data() + symbol.size();
     const size_t letters = std::min(symbol.find_first_of("0123456789"), symbol.size());
     int kind = 0;

@@ -5,16 +5,14 @@
 
 namespace pond {
 
-/// The number after the letters of an element's symbol: 3 for `mc3`, `bm3` or `m3`. 0 where there is none.
-int pieceKind(const Element* element);
-inline int pieceKind(const Element& element) {
-    return pieceKind(&element);
-}
+/// A piece's kind: the number after the letters of its symbol, 3 for `mc3`, `bm3` or `m3`; 0 where there is
+/// none. Not the number in its name, which `nameNumber` reads.
+int symbolNumber(const Element& element);
 
-/// The number that a slot shows to a judge: of the tiles on it the highest-numbered counts, and an empty
-/// slot reads 0.
-inline int lastKind(const Group& tiles) {
-    return tiles.size() > 0 ? pieceKind(tiles[tiles.size()]) : 0;
+/// The number that a slot shows to a judge: of the tiles found on it, the symbol number of the one with the
+/// highest name number; 0 for an empty slot.
+inline int slotNumber(const Group& tilesOnSlot) {
+    return tilesOnSlot.size() > 0 ? symbolNumber(tilesOnSlot[tilesOnSlot.size()]) : 0;
 }
 
 /// Turns a piece clockwise. Its rotation is kept above -180 and up to 180.

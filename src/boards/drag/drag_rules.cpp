@@ -22,7 +22,7 @@ bool KindPairRule::holds(const Group& pieces, const Group& targets, const Witnes
         for (const Element& target : targets) {
             if (!touches(test, piece, target)) continue;
             if (witness) witness(piece, target);
-            if (pieceKind(piece) != pieceKind(target)) return false;
+            if (symbolNumber(piece) != symbolNumber(target)) return false;
             ++pairs;
             covered.insert(&target);
         }

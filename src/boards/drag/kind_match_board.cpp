@@ -52,12 +52,12 @@ bool KindMatchBoard::panduan() {
 }
 
 void KindMatchBoard::notePair(const Element& piece, const Element& target) {
-    f1_ = pieceKind(piece) == pieceKind(target);
+    f1_ = symbolNumber(piece) == symbolNumber(target);
     const JudgeTrace::Line line = f1_ ? row_.trace.match : row_.trace.mismatch;
     if (line == Word) scene_.trace(f1_ ? "bb" : "cc");
-    if (line == BothNumbers) scene_.trace(both(itemNumber(piece), itemNumber(target)));
-    if (line == TargetNumber) scene_.trace(std::to_string(itemNumber(target)));
-    if (line == BothKinds) scene_.trace(both(pieceKind(piece), pieceKind(target)));
+    if (line == BothNumbers) scene_.trace(both(nameNumber(piece), nameNumber(target)));
+    if (line == TargetNumber) scene_.trace(std::to_string(nameNumber(target)));
+    if (line == BothKinds) scene_.trace(both(symbolNumber(piece), symbolNumber(target)));
 }
 
 void KindMatchBoard::restartF() {

@@ -20,7 +20,7 @@ bool SortingPart::jiance() const {
 bool SortingPart::groupListRuleHolds() const {
     for (int k = 1; k <= boxes_.size(); ++k) {
         const Group found = piecesIn(boxes_[k], pieces_.pieces());
-        if (!std::ranges::equal(found, settings_.lists[k - 1], {}, itemNumber)) return false;
+        if (!std::ranges::equal(found, settings_.lists[k - 1], {}, nameNumber)) return false;
         scene_.trace(std::to_string(k));
     }
     return true;
@@ -29,7 +29,7 @@ bool SortingPart::groupListRuleHolds() const {
 void SortingPart::audit() const {
     auditBoxes(scene_, pieces_.pieces(), boxes_);
     for (const Element& piece : pieces_.pieces()) {
-        if (pieceKind(piece) != 0) scene_.fault(piece, piece.name + " has no kind: write symbol=\"\"");
+        if (symbolNumber(piece) != 0) scene_.fault(piece, piece.name + " has no kind: write symbol=\"\"");
     }
 }
 

@@ -21,7 +21,8 @@ bool eachHas(size_t links, const LinkRecords& bArr) {
 }  // namespace
 
 bool AllPairsRule::partners(const Element& a, const Element& b) const {
-    return compare == Compare::PieceKind ? pieceKind(a) == pieceKind(b) : itemNumber(a) == itemNumber(b);
+    return compare == Compare::SymbolNumber ? symbolNumber(a) == symbolNumber(b)
+                                            : nameNumber(a) == nameNumber(b);
 }
 
 bool AllPairsRule::holds(const LinkRecords& bArr) const {
@@ -29,7 +30,7 @@ bool AllPairsRule::holds(const LinkRecords& bArr) const {
 }
 
 bool MadeLinksRule::partners(const Element& a, const Element& b) {
-    return itemNumber(a) == itemNumber(b);
+    return nameNumber(a) == nameNumber(b);
 }
 
 bool MadeLinksRule::holds(const LinkRecords& bArr) {
@@ -37,7 +38,7 @@ bool MadeLinksRule::holds(const LinkRecords& bArr) {
 }
 
 bool ParitySortRule::partners(const Element& head, const Element& item) {
-    return itemNumber(head) % 2 == itemNumber(item) % 2;
+    return nameNumber(head) % 2 == nameNumber(item) % 2;
 }
 
 bool ParitySortRule::holds(const LinkRecords& bArr) const {
@@ -45,7 +46,7 @@ bool ParitySortRule::holds(const LinkRecords& bArr) const {
 }
 
 bool HubSetRule::partners(const Element& item, const Element& /*hub*/) const {
-    return std::ranges::count(members, itemNumber(item)) > 0;
+    return std::ranges::count(members, nameNumber(item)) > 0;
 }
 
 bool HubSetRule::holds(const LinkRecords& bArr) const {

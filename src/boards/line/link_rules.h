@@ -20,9 +20,9 @@ struct Link {
 using LinkRecords = std::vector<std::vector<Link>>;
 
 struct AllPairsRule {
-    enum class Compare { ItemNumber, PieceKind };
+    enum class Compare { NameNumber, SymbolNumber };
 
-    Compare compare = Compare::ItemNumber;
+    Compare compare = Compare::NameNumber;
 
     bool partners(const Element& a, const Element& b) const;
     /// True when every list holds a link and none is wrong.

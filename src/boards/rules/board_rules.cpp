@@ -15,7 +15,7 @@ std::optional<Column> collect(const SumPairsRule& rule, const Group& tiles, cons
         const Group found = piecesOn(slots[row], tiles, HitTest::PointInTarget);
         if (rule.collection == Collection::CollectByPush && found.size() != 1) return std::nullopt;
         if (row == rule.rows && found.size() == 0) return std::nullopt;
-        column.push_back(lastKind(found));
+        column.push_back(slotNumber(found));
     }
     return column;
 }
@@ -50,7 +50,7 @@ SumPairsRule::Findings SumPairsRule::examine(const Group& tiles, const Group& d,
 }
 
 bool BoxParityRule::jiansuo(const Group& b1Arr, const Group& b2Arr) const {
-    const auto even = [](const Element& piece) { return itemNumber(piece) % 2 == 0; };
+    const auto even = [](const Element& piece) { return nameNumber(piece) % 2 == 0; };
     return std::ranges::all_of(b1Arr, even) && std::ranges::none_of(b2Arr, even);
 }
 
@@ -89,7 +89,7 @@ bool MarkRule::holds(const std::vector<bool>& marked) const {
 
 bool RotationPairRule::holds(const std::vector<Pairing>& pairs) const {
     const auto right = [](const Pairing& pair) {
-        return pieceKind(pair.piece) == pieceKind(pair.target) &&
+        return symbolNumber(pair.piece) == symbolNumber(pair.target) &&
                std::remainder(pair.piece.pose.rotation - pair.target.pose.rotation, 360) == 0;
     };
     return !pairs.empty() && std::ranges::all_of(pairs, right);
@@ -97,7 +97,7 @@ bool RotationPairRule::holds(const std::vector<Pairing>& pairs) const {
 
 bool ParityPairRule::holds(const std::vector<Pairing>& pairs) const {
     const auto right = [](const Pairing& pair) {
-        return itemNumber(pair.piece) % 2 == itemNumber(pair.target) % 2;
+        return nameNumber(pair.piece) % 2 == nameNumber(pair.target) % 2;
     };
     return std::ssize(pairs) == targets && std::ranges::all_of(pairs, right);
 }

@@ -22,7 +22,8 @@ EquationBoard::EquationBoard(Scene& scene, const EquationSettings& settings)
 
 bool EquationBoard::panduan() const {
     std::array<int, 4> bNum{};
-    for (int n = 1; n <= 4; ++n) bNum[n - 1] = lastKind(piecesOn(slots_[n], cards_.pieces(), cardDrop.test));
+    for (int n = 1; n <= 4; ++n)
+        bNum[n - 1] = slotNumber(piecesOn(slots_[n], cards_.pieces(), cardDrop.test));
     return EquationRule{settings_.total}.jisuan(bNum);
 }
 

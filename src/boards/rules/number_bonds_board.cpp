@@ -28,7 +28,7 @@ template <size_t count>
 std::array<int, count> NumberBondsBoard::numbersOn(const Group& group) const {
     std::array<int, count> numbers{};
     for (size_t n = 0; n < count; ++n)
-        numbers[n] = lastKind(piecesOn(group[static_cast<int>(n) + 1], tiles_.pieces(), tileDrop.test));
+        numbers[n] = slotNumber(piecesOn(group[static_cast<int>(n) + 1], tiles_.pieces(), tileDrop.test));
     return numbers;
 }
 
