@@ -15,7 +15,7 @@ protected:
                pieces + R"("/>)";
     }
 
-    void start(int lesson, std::string_view scene, const std::string& elements) {
+    void start(LessonNumber lesson, std::string_view scene, const std::string& elements) {
         writeBoard(lesson, scene, elements);
         open(lesson, scene);
     }
@@ -43,7 +43,7 @@ TEST_F(DragBoard, IsSolvedByOneRightPieceOnEachTargetAndNothingMore) {
         {"a1>b1 a2>b6 a9>b6", Refused},  // A surplus piece.
         {"a1>b1 a2>b6 a7>b6", Refused},  // A piece that belongs nowhere.
     };
-    start(15, "game4", rows("9 9 7 6 2 3 4 5 9", "9 2 7 6 3 9"));
+    start(LessonNumber{15}, "game4", rows("9 9 7 6 2 3 4 5 9", "9 2 7 6 3 9"));
     for (const auto& [nines, outcome] : cases) {
         play("4s fanhui a5>b2 a3>b3 a4>b4 a6>b5");
         EXPECT_EQ(play(std::string{nines} + " jiangli"), outcome) << nines;
@@ -51,7 +51,7 @@ TEST_F(DragBoard, IsSolvedByOneRightPieceOnEachTargetAndNothingMore) {
 }
 
 TEST_F(DragBoard, SnapsAndShrinksAPieceUntilReset) {
-    start(3, "game1", rows("1 2 3", "1 2 3"));
+    start(LessonNumber{3}, "game1", rows("1 2 3", "1 2 3"));
     const Point home = placeOf("a1");
     play("a1>590,340");
     EXPECT_EQ(placeOf("a1"), placeOf("b2"));
@@ -65,7 +65,7 @@ TEST_F(DragBoard, SnapsAndShrinksAPieceUntilReset) {
 
 TEST_F(DragBoard, MayJudgeAPieceThatLiesTooFarOffToSnap) {
     const std::string kinds = "5 3 8 3 5 8 5 4 9 4 5 9";
-    start(8, "game2", rows(kinds, kinds, "m"));
+    start(LessonNumber{8}, "game2", rows(kinds, kinds, "m"));
     for (int n = 2; n <= 12; ++n)
         element("a" + std::to_string(n)).pose = element("b" + std::to_string(n)).pose;
     play("a1>400,360");
@@ -74,7 +74,7 @@ TEST_F(DragBoard, MayJudgeAPieceThatLiesTooFarOffToSnap) {
 }
 
 TEST_F(DragBoard, ShownTargetsPlayAndLeaveThePieceWhereItFell) {
-    start(6, "baobao", R"(
+    start(LessonNumber{6}, "baobao", R"(
         <for each="n" in="1 5 3 4">
           <clip name="b#" symbol="mb{n}" x="{i * 300}" y="300" frames="200"><area w="150"/></clip>
         </for>
@@ -89,7 +89,7 @@ TEST_F(DragBoard, ShownTargetsPlayAndLeaveThePieceWhereItFell) {
 
 TEST_F(DragBoard, SuccessAloneRevealsTheResultsUntilReset) {
     start(
-        6, "game4",
+        LessonNumber{6}, "game4",
         rows("5 3 5 3 4 2", "5 3 4 5 3 2") + R"(<for each="n" in="1..6"><clip name="c#" frames="2"/></for>)");
     const auto shows = [&] { return std::pair{element("a6").visible, frameOf("c6")}; };
     play("a1..2>b1..2 a3..4>b4..5 a5>b3 jiangli 4s");
@@ -102,7 +102,7 @@ TEST_F(DragBoard, SuccessAloneRevealsTheResultsUntilReset) {
 }
 
 TEST_F(DragBoard, CountersMustFillTheirBoxesAsWell) {
-    start(6, "game3", rows("2 3 4 5 6", "6 5 3 4 2") + R"(
+    start(LessonNumber{6}, "game3", rows("2 3 4 5 6", "6 5 3 4 2") + R"(
         <row x="960" y="600" step="250"><for each="n" in="1..5"><area name="d#" w="150"/></for></row>
         <row x="960" y="840" step="60"><for each="n" in="1..20"><counter name="c#" size="56"/></for></row>)");
     const Point home = placeOf("c1");
@@ -115,7 +115,7 @@ TEST_F(DragBoard, CountersMustFillTheirBoxesAsWell) {
 }
 
 TEST_F(DragBoard, EachContainerMustHoldItsOwnPieces) {
-    start(23, "game3", rows("1 1 2 2 3 3 4 4", "1 4 2 3 3 2 4 1") + R"(
+    start(LessonNumber{23}, "game3", rows("1 1 2 2 3 3 4 4", "1 4 2 3 3 2 4 1") + R"(
         <row x="960" y="600" step="250"><for each="n" in="1..4"><area name="c#" w="150"/></for></row>
         <row x="960" y="840" step="60"><for each="n" in="9..18"><counter name="a{n}" size="56"/></for></row>)");
     play("a1>b1 a2>b8 a3>b3 a4>b6 a5..6>b4..5 a7>b2 a8>b7 a12>c1 a9..11>c1 a13..15>c2 a16>c3");
@@ -124,7 +124,7 @@ TEST_F(DragBoard, EachContainerMustHoldItsOwnPieces) {
 }
 
 TEST_F(DragBoard, CuesItsClipOnResetAndAfterAWholeGuide) {
-    start(26, "baobao1",
+    start(LessonNumber{26}, "baobao1",
           rows("7 2 3 4 5", "5 2 3") +
               R"(<clip name="mc1" frames="20" end="stop"><label name="h1" at="10"/></clip>)");
     play("yindao yindao 6s");
@@ -137,12 +137,12 @@ TEST_F(DragBoard, CuesItsClipOnResetAndAfterAWholeGuide) {
 }
 
 TEST_F(DragBoard, GoingBackReplaysTheFilm) {
-    writeFile(sceneFile(pathOf(25, "game1")), R"(
+    writeFile(sceneFile(pathOf(LessonNumber{25}, "game1")), R"(
         <scene backdrop="farm" frames="949">
           <sound name="s_g">Watch.</sound><sound name="s_g1">Watch.</sound>
           <controls has="back yindao fanhui"/>
         </scene>)");
-    start(25, "game2", rows("1 1 3 4 2 2 2 2 3 4 5 5", "2 1 3 4 1 5 3 2 5 2 2 4"));
+    start(LessonNumber{25}, "game2", rows("1 1 3 4 2 2 2 2 3 4 5 5", "2 1 3 4 1 5 3 2 5 2 2 4"));
     play("4s _prev");
     EXPECT_EQ(top().name(), "game1");
     EXPECT_TRUE(top().timeline().playing());
@@ -150,9 +150,9 @@ TEST_F(DragBoard, GoingBackReplaysTheFilm) {
 }
 
 TEST_F(DragBoard, TracesPairsUpToTheFirstWrongOne) {
-    start(20, "game2", rows("5 10 6 12 1 8", "5 10 6 12 1 8"));
+    start(LessonNumber{20}, "game2", rows("5 10 6 12 1 8", "5 10 6 12 1 8"));
     EXPECT_THAT(tracedAfter("a1>b1 a2>b3 a4>b4"), ElementsAre("bb", "cc", "false false false false false"));
-    start(28, "game1", rows("1 2 3 4 5 6", "1 2 3 4 5 6"));
+    start(LessonNumber{28}, "game1", rows("1 2 3 4 5 6", "1 2 3 4 5 6"));
     EXPECT_THAT(tracedAfter("fanhui a1>b1 a2>b3 a4>b4"), ElementsAre("1 1", "2 3"));
 }
 
@@ -167,8 +167,8 @@ TEST_F(DragBoard, AuditNamesWhatIsUnfair) {
         {blanks + R"(<tiles x="900" y="900" numbers="1 2 3" scale="0.9"/>)", "a1 must start at scale 1"},
     };
     for (const auto& [elements, fault] : cases) {
-        writeBoard(3, "game1", elements);
-        EXPECT_THAT(faultsOf(pathOf(3, "game1")), Contains(HasSubstr(fault)));
+        writeBoard(LessonNumber{3}, "game1", elements);
+        EXPECT_THAT(faultsOf(pathOf(LessonNumber{3}, "game1")), Contains(HasSubstr(fault)));
     }
 }
 

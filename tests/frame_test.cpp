@@ -26,13 +26,13 @@ TEST_F(Frame, AnIntroComesOnTimeButIsNotHeardUnderTheSuccessor) {
                                                                 {"renzhi1", "s_r", 1000ms}};
     for (const auto& [scene, intro, delay] : cases) {
         SCOPED_TRACE(scene);
-        open(24, scene);
+        open(LessonNumber{24}, scene);
         player.wait(delay - 1ms);
         EXPECT_THAT(sounding(), Not(Contains(intro)));
         player.wait(1ms);
         EXPECT_THAT(sounding(), Contains(intro));
 
-        open(24, scene);
+        open(LessonNumber{24}, scene);
         touch("_next");
         player.wait(delay);
         EXPECT_THAT(sounding(), Not(Contains(intro)));
@@ -44,7 +44,7 @@ TEST_F(Frame, NextShowsOnlyWhereTheLessonGoesOn) {
     for (const auto& [scene, goesOn] :
          {std::pair{"renzhi1", true}, {"renzhi2", false}, {"game3", true}, {"game4", false}}) {
         SCOPED_TRACE(scene);
-        open(24, scene);
+        open(LessonNumber{24}, scene);
         const Element& next = element("_next");
         EXPECT_EQ(next.pose.alpha > 0 && player.pointOf(next).has_value(), goesOn);
     }
@@ -53,7 +53,7 @@ TEST_F(Frame, NextShowsOnlyWhereTheLessonGoesOn) {
 TEST_F(Frame, TheGuideButtonBeckonsOnlyWhereNoIntroSpeaks) {
     for (const auto& [scene, beckons] : {std::pair{"renzhi1", false}, {"renzhi2", true}}) {
         SCOPED_TRACE(scene);
-        open(24, scene);
+        open(LessonNumber{24}, scene);
         const double rest = element("yindao").bounds().width();
         play("1s");
         EXPECT_EQ(element("yindao").bounds().width() > rest, beckons);
@@ -61,7 +61,7 @@ TEST_F(Frame, TheGuideButtonBeckonsOnlyWhereNoIntroSpeaks) {
 }
 
 TEST_F(Frame, TheGuideCutsTheIntroShortAndWaitsForATapOnceItHasEnded) {
-    open(24, "game1");
+    open(LessonNumber{24}, "game1");
     play("0.2s yindao");
     EXPECT_THAT(sounding(), ElementsAre("s_g1"));
     play("60s");
@@ -73,7 +73,7 @@ TEST_F(Frame, TheGuideCutsTheIntroShortAndWaitsForATapOnceItHasEnded) {
 }
 
 TEST_F(Frame, ALaterGuideSpeaksBesideItsOpenersAndStopsOnlyItself) {
-    open(24, "renzhi1");
+    open(LessonNumber{24}, "renzhi1");
     play("1s yindao _next yindao");
     EXPECT_THAT(sounding(), ElementsAre("s_r1", "s_r2"));
     play("yindao");
@@ -81,14 +81,14 @@ TEST_F(Frame, ALaterGuideSpeaksBesideItsOpenersAndStopsOnlyItself) {
 }
 
 TEST_F(Frame, AnIntroThatComesOverTheGuideIsWhatTheNextTapStops) {
-    open(24, "qingjing");
+    open(LessonNumber{24}, "qingjing");
     play("yindao 1s yindao");
     EXPECT_THAT(sounding(), Contains("s_qj1"));
     EXPECT_THAT(sounding(), Not(Contains("s_qj")));
 }
 
 TEST_F(Frame, TheOpenerIsFoundAsItWasLeftAndTheSuccessorAfresh) {
-    open(24, "game1");
+    open(LessonNumber{24}, "game1");
     play("a1>b1 yindao _next");
     EXPECT_THAT(sounding(), IsEmpty());
     const Point home = element("a1").pose.position;
@@ -104,7 +104,7 @@ TEST_F(Frame, TheOpenerIsFoundAsItWasLeftAndTheSuccessorAfresh) {
 TEST_F(Frame, BackDuringFeedbackLeavesOnlyTheMenuAndTheClick) {
     for (const char* scene : {"game1", "game2", "game3", "game4"}) {
         SCOPED_TRACE(scene);
-        open(15, scene);
+        open(LessonNumber{15}, scene);
         play("yindao jiangli");
         ASSERT_THAT(top().path(), StartsWith("Menu4/cuo"));
         touch("back");
@@ -116,7 +116,7 @@ TEST_F(Frame, BackDuringFeedbackLeavesOnlyTheMenuAndTheClick) {
 }
 
 TEST_F(Frame, ASceneIsAnnouncedBeforeWhatItsSetUpStarts) {
-    open(9, "qingjing");
+    open(LessonNumber{9}, "qingjing");
     ASSERT_GE(player.notices().size(), 2U);
     EXPECT_EQ(player.notices().rbegin()[1].kind, Notice::Kind::Loaded);
     EXPECT_EQ(player.notices().back().text, "s_qw");
@@ -124,16 +124,16 @@ TEST_F(Frame, ASceneIsAnnouncedBeforeWhatItsSetUpStarts) {
 
 TEST_F(Frame, TheCheckButtonComesBackAsItsPolicySays) {
     struct Case {
-        int lesson;
+        LessonNumber lesson;
         const char* scene;
         Outcome afterAnimation;
         Outcome afterEarlyReset;
     };
     const Case cases[] = {
-        {24, "game1", Refused, Refused},  // At the animation's end, or on reset.
-        {25, "game3", Quiet, Refused},    // On reset only.
-        {17, "game1", Refused, Quiet},    // At the animation's end only.
-        {2, "game4", Quiet, Quiet},       // On reset only, but it lets an animation run out.
+        {LessonNumber{24}, "game1", Refused, Refused},  // At the animation's end, or on reset.
+        {LessonNumber{25}, "game3", Quiet, Refused},    // On reset only.
+        {LessonNumber{17}, "game1", Refused, Quiet},    // At the animation's end only.
+        {LessonNumber{2}, "game4", Quiet, Quiet},       // On reset only, but it lets an animation run out.
     };
     for (const auto& [lesson, scene, afterAnimation, afterEarlyReset] : cases) {
         SCOPED_TRACE(pathOf(lesson, scene));
@@ -148,7 +148,7 @@ TEST_F(Frame, TheCheckButtonComesBackAsItsPolicySays) {
 }
 
 TEST_F(Frame, FeedbackStaysAboveASuccessorAndArmsTheCoveredBoard) {
-    open(24, "game1");
+    open(LessonNumber{24}, "game1");
     play("jiangli _next");
     EXPECT_THAT(top().path(), StartsWith("Menu4/cuo"));
     play("4s");
@@ -158,7 +158,7 @@ TEST_F(Frame, FeedbackStaysAboveASuccessorAndArmsTheCoveredBoard) {
 
 TEST_F(Frame, TheMiddleTwoCheersComeTwiceAsOftenAsTheOuterTwo) {
     constexpr int rounds = 12;
-    open(25, "game3");
+    open(LessonNumber{25}, "game3");
     std::map<std::string, int> counts;
     for (int round = 0; round < rounds; ++round) {
         // Evenly spread draws in place of random ones give the weights exactly.
@@ -173,7 +173,7 @@ TEST_F(Frame, TheMiddleTwoCheersComeTwiceAsOftenAsTheOuterTwo) {
 }
 
 TEST_F(Frame, WrongLeavesAtItsEightySecondFrameAndTheAnimationAtItsLast) {
-    open(24, "game1");
+    open(LessonNumber{24}, "game1");
     touch("jiangli");
     const std::string animation = top().path();
     const int frames = top().timeline().totalFrames();

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(FreeBoardTest, PiecesGrowOnceAndTurnSilentlyUntilAResetRestoresThem) {
-    openBoard(7, "renzhi2",
+    openBoard(LessonNumber{7}, "renzhi2",
               squares(104) + R"(<rect name="a105" x="500" y="300" w="120" h="120" scale="0.5"/>)");
     EXPECT_THAT(heard("a105>900,400 a105!"), IsEmpty());
     EXPECT_EQ(pose("a105").matrix(), (Pose{{900, 400}, 1.5, 1.5, 90}.matrix()));
@@ -37,14 +37,14 @@ TEST_F(FreeBoardTest, PiecesGrowOnceAndTurnSilentlyUntilAResetRestoresThem) {
 }
 
 TEST_F(FreeBoardTest, TheDraggedPieceGrowsThoughItIsLetGoBeneathAnother) {
-    openBoard(12, "renzhi2", squares(32));
+    openBoard(LessonNumber{12}, "renzhi2", squares(32));
     play("a1>a32");
     EXPECT_EQ(pose("a1").scaleX, 2.5);
     EXPECT_EQ(pose("a32").scaleX, 1);
 }
 
 TEST_F(FreeBoardTest, EachRangeOfAGroupHasItsOwnSettings) {
-    openBoard(17, "renzhi2", squares(50));
+    openBoard(LessonNumber{17}, "renzhi2", squares(50));
     play("a36! a37! fanhui a36! a38!");
     EXPECT_EQ(pose("a36").rotation, 0);
     EXPECT_EQ(pose("a36").scaleX, 1);
@@ -55,7 +55,7 @@ TEST_F(FreeBoardTest, EachRangeOfAGroupHasItsOwnSettings) {
 }
 
 TEST_F(FreeBoardTest, TheTurnButtonTurnsThePieceReleasedLastEvenAfterAReset) {
-    open(1, "renzhi2");
+    open(LessonNumber{1}, "renzhi2");
     EXPECT_THAT(heard("_rotation a2 a3 _rotation _rotation"), IsEmpty());
     EXPECT_EQ(pose("a2").rotation, 0);
     EXPECT_EQ(pose("a3").rotation, 90);
@@ -64,18 +64,19 @@ TEST_F(FreeBoardTest, TheTurnButtonTurnsThePieceReleasedLastEvenAfterAReset) {
 }
 
 TEST_F(FreeBoardTest, OneBoardKeepsItsTurnsAcrossAReset) {
-    openBoard(21, "renzhi2", squares(4) + R"(<turn-button y="680" x="300"/>)");
+    openBoard(LessonNumber{21}, "renzhi2", squares(4) + R"(<turn-button y="680" x="300"/>)");
     EXPECT_THAT(traced("_rotation a3 _rotation fanhui"), ElementsAre("aa", "aa"));
     EXPECT_EQ(pose("a3").rotation, 90);
 }
 
 TEST_F(FreeBoardTest, TurnsAreTracedWithinHalfACircle) {
-    openBoard(2, "game1", squares(6));
+    openBoard(LessonNumber{2}, "game1", squares(6));
     EXPECT_THAT(traced("a1! a1! a1! a1!"), ElementsAre("90", "180", "-90", "0"));
 }
 
 TEST_F(FreeBoardTest, ADoubleTapSwitchesALookThatAResetKeeps) {
-    openBoard(19, "renzhi2", squares(4) + R"(<for each="n" in="5 6"><clip name="a{n}" x="{n * 100}" y="400">
+    openBoard(LessonNumber{19}, "renzhi2",
+              squares(4) + R"(<for each="n" in="5 6"><clip name="a{n}" x="{n * 100}" y="400">
         <frame><area w="80"/></frame><frame><area w="80"/></frame></clip></for>)");
     play("a5! a6! a6! fanhui");
     EXPECT_EQ(frameOf("a5"), 2);
@@ -83,14 +84,14 @@ TEST_F(FreeBoardTest, ADoubleTapSwitchesALookThatAResetKeeps) {
 }
 
 TEST_F(FreeBoardTest, ARaisedPieceStaysOnTopEvenOfTheControls) {
-    openBoard(1, "baobao", squares(8));
+    openBoard(LessonNumber{1}, "baobao", squares(8));
     play("a5 a3 fanhui");
     EXPECT_GT(element("a3").index(), element("a5").index());
     EXPECT_THAT(heard("a1>96,96 96,96"), IsEmpty());
 }
 
 TEST_F(FreeBoardTest, APieceSnapsOntoASpotThatItCoversIfItsRangeSnaps) {
-    openBoard(24, "game3", spots(8, "b") + squares(37));
+    openBoard(LessonNumber{24}, "game3", spots(8, "b") + squares(37));
     play("a23>405,400 a24>385,410 a25>385,410");
     EXPECT_EQ(pose("a23").position, (Point{405, 400}));
     EXPECT_EQ(pose("a24").position, pose("b1").position);
@@ -98,7 +99,7 @@ TEST_F(FreeBoardTest, APieceSnapsOntoASpotThatItCoversIfItsRangeSnaps) {
 }
 
 TEST_F(FreeBoardTest, OneBoardSnapsByTheSpotsBoxAndResetsEveryGroupSilently) {
-    openBoard(23, "game1", spots(8, "c") + squares(5) + squares(8, "b", 700));
+    openBoard(LessonNumber{23}, "game1", spots(8, "c") + squares(5) + squares(8, "b", 700));
     const Point homes[] = {pose("a1").position, pose("b1").position};
     play("b1>405,400 a1>405,400");
     EXPECT_EQ(pose("b1").position, pose("c1").position);
@@ -108,21 +109,22 @@ TEST_F(FreeBoardTest, OneBoardSnapsByTheSpotsBoxAndResetsEveryGroupSilently) {
 }
 
 TEST_F(FreeBoardTest, HiddenSpotsStillTakePieces) {
-    openBoard(1, "game1", spots(4, "b") + squares(4));
+    openBoard(LessonNumber{1}, "game1", spots(4, "b") + squares(4));
     play("a1>720,410");
     EXPECT_EQ(pose("b1").alpha, 0);
     EXPECT_EQ(pose("a1").position, pose("b1").position);
 }
 
 TEST_F(FreeBoardTest, GoingBackStartsTheOpenersAmbienceAgain) {
-    writeBoard(5, "renzhi1", R"(<sound name="s_qw" effect="frogs"/><sound name="sond" effect="tap"/>
+    writeBoard(LessonNumber{5}, "renzhi1",
+               R"(<sound name="s_qw" effect="frogs"/><sound name="sond" effect="tap"/>
         <row y="400" from="400" to="1500">
           <for each="name" in="a1 a2 mc1 mc2 b1 b2 c1"><area name="{name}" w="99"/></for></row>)");
-    openBoard(5, "renzhi2", squares(71));
+    openBoard(LessonNumber{5}, "renzhi2", squares(71));
     EXPECT_THAT(sounding(), Not(Contains("s_qw")));
     play("_prev");
     EXPECT_EQ(std::ranges::count(sounding(), "s_qw"), 1);
-    dynamic_cast<HasAmbience&>(*player.scene(pathOf(5, "renzhi1"))->behaviour()).qingwa();
+    dynamic_cast<HasAmbience&>(*player.scene(pathOf(LessonNumber{5}, "renzhi1"))->behaviour()).qingwa();
     EXPECT_EQ(std::ranges::count(sounding(), "s_qw"), 1) << "a second start leaves one loop";
 }
 
@@ -136,8 +138,8 @@ TEST_F(FreeBoardTest, TheCheckSaysWhatIsWrongWithThePieces) {
         {"<mat/>" + squares(1, "a", 400), "would cover a piece"},
     };
     for (const auto& [rest, fault] : cases) {
-        writeBoard(1, "renzhi2", "<turn-button/>" + squares(11) + rest);
-        EXPECT_THAT(faultsOf(pathOf(1, "renzhi2")), Contains(HasSubstr(fault)));
+        writeBoard(LessonNumber{1}, "renzhi2", "<turn-button/>" + squares(11) + rest);
+        EXPECT_THAT(faultsOf(pathOf(LessonNumber{1}, "renzhi2")), Contains(HasSubstr(fault)));
     }
 }
 
@@ -145,7 +147,7 @@ class DieTest : public FreeBoardTest {
 protected:
     void SetUp() override {
         openBoard(
-            14, "game4",
+            LessonNumber{14}, "game4",
             R"(<row y="400" from="500" to="1100"><die name="shaizi"/><die name="c1"/><die name="c2"/></row>)" +
                 squares(4));
     }

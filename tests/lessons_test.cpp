@@ -38,21 +38,23 @@ TEST_F(Catalogue, HasARowForEveryFileAFileForEveryRowAndARouteToEach) {
 }
 
 TEST_F(Catalogue, NamesTheFileWithoutARowAndTheRowWithoutAFile) {
-    writeFile(sceneFile(pathOf(3, "game9")), "<scene/>");
-    writeFile(sceneFile(pathOf(28, "game21")), "");  // Its own file now, and not the app's, to remove.
-    fs::remove(folder / sceneFile(pathOf(28, "game21")));
+    writeFile(sceneFile(pathOf(LessonNumber{3}, "game9")), "<scene/>");
+    writeFile(sceneFile(pathOf(LessonNumber{28}, "game21")),
+              "");  // Its own file now, and not the app's, to remove.
+    fs::remove(folder / sceneFile(pathOf(LessonNumber{28}, "game21")));
     EXPECT_THAT(catalogueFaults(folder),
-                UnorderedElementsAre(sceneFile(pathOf(3, "game9")) + ": no row of any table names this scene",
-                                     AllOf(StartsWith(sceneFile(pathOf(28, "game21")) + ": lineBoards row "),
-                                           EndsWith(" (lesson 28) names this scene, which has no file"))));
+                UnorderedElementsAre(
+                    sceneFile(pathOf(LessonNumber{3}, "game9")) + ": no row of any table names this scene",
+                    AllOf(StartsWith(sceneFile(pathOf(LessonNumber{28}, "game21")) + ": lineBoards row "),
+                          EndsWith(" (folder 9, lesson 28) names this scene, which has no file"))));
 }
 
 std::vector<LessonScene> twoGames() {
-    return {{3, "game1"}, {3, "game2"}};
+    return {{LessonNumber{3}, "game1"}, {LessonNumber{3}, "game2"}};
 }
 
 std::vector<LessonScene> secondGame() {
-    return {{3, "game2"}};
+    return {{LessonNumber{3}, "game2"}};
 }
 
 TEST(CatalogueTables, NameEveryRowOfASceneThatIsNamedMoreThanOnce) {
@@ -62,15 +64,24 @@ TEST(CatalogueTables, NameEveryRowOfASceneThatIsNamedMoreThanOnce) {
         ADD_FAILURE() << "two rows of one scene were taken";
     } catch (const Unloadable& error) {
         EXPECT_EQ(error.fault.file + ": " + error.fault.what,
-                  sceneFile(lessonPath(LessonCatalogue::folderOf(3), "game2")) +
-                      ": this scene is named more than once, by oneTable row 2 (lesson 3), otherTable row 1 "
-                      "(lesson 3)");
+                  sceneFile(lessonPath(FolderNumber{11}, "game2")) +
+                      ": this scene is named more than once, by oneTable row 2 (folder 11, lesson 3), "
+                      "otherTable row 1 (folder 11, lesson 3)");
     }
 }
 
+TEST(LessonNumbers, EachFolderHoldsOneLessonAndEitherNumberNamesBoth) {
+    for (int lesson = 1; lesson <= lessonCount; ++lesson)
+        EXPECT_EQ(lessonIn(folderOf(LessonNumber{lesson})), LessonNumber{lesson});
+    EXPECT_EQ(to_string(LessonNumber{6}), "folder 14, lesson 6");
+    EXPECT_EQ(to_string(FolderNumber{14}), "folder 14, lesson 6");
+    EXPECT_THROW(folderOf(LessonNumber{29}), std::out_of_range);
+    EXPECT_THROW(lessonIn(FolderNumber{0}), std::out_of_range);
+}
+
 TEST_F(Catalogue, ACheckThatRefusesAControlNamesTheTableThatDecidesIt) {
-    writeBoard(1, "qingjing", "");
-    EXPECT_THAT(faultsOf(pathOf(1, "qingjing")),
+    writeBoard(LessonNumber{1}, "qingjing", "");
+    EXPECT_THAT(faultsOf(pathOf(LessonNumber{1}, "qingjing")),
                 testing::IsSupersetOf(
                     {HasSubstr("_prev does nothing here (decided by the scene chain and simpleScenes row "),
                      HasSubstr("fanhui does nothing here (decided by simpleScenes row ")}));
@@ -80,8 +91,9 @@ class LessonFolder : public SceneTest, public testing::WithParamInterface<int> {
 protected:
     static std::vector<std::string> paths() {
         auto paths = LessonCatalogue::scenePaths();
-        std::erase_if(paths,
-                      [](const std::string& path) { return !path.starts_with(lessonPath(GetParam(), "")); });
+        std::erase_if(paths, [](const std::string& path) {
+            return !path.starts_with(lessonPath(FolderNumber{GetParam()}, ""));
+        });
         return paths;
     }
 
@@ -101,7 +113,7 @@ protected:
 };
 
 TEST_P(LessonFolder, EverySceneOpensByTapsAndNoFileIsSpare) {
-    EXPECT_EQ(stemsIn(folder / lessonPath(GetParam(), "")).size(), paths().size());
+    EXPECT_EQ(stemsIn(folder / lessonPath(FolderNumber{GetParam()}, "")).size(), paths().size());
     for (const std::string& path : paths()) {
         const auto way = wayInto(path);
         const auto place = placeOf(sceneName(path));
@@ -127,7 +139,7 @@ TEST_P(LessonFolder, EverySceneIsPlayedAndEveryJudgeSaysBothYesAndNo) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(All, LessonFolder, testing::Range(1, LessonCatalogue::lessonCount + 1),
+INSTANTIATE_TEST_SUITE_P(All, LessonFolder, testing::Range(1, lessonCount + 1),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(LinkBoards, TheGlowFollowsTapsInOneGroupUntilATapInTheOtherDrawsTheLine) {
-    open(4, "game3");
+    open(LessonNumber{4}, "game3");
     play("a1 a2");
     EXPECT_THAT(glowing(), ElementsAre("a2"));
     EXPECT_THAT(lines(), IsEmpty());
@@ -76,7 +76,7 @@ TEST_F(LinkBoards, ATapOnALockedItemFallsThroughOrIsSwallowed) {
         <link name="a2" x="500" y="300" w="120" dot="bottom"/>
         <row x="1200" y="300" step="150"><for each="n" in="3..5"><link name="a{n}" w="120" dot="bottom"/></for></row>)";
     for (const auto& [scene, glows] : {std::pair{"game1", 1U}, {"game3", 0U}}) {
-        openBoard(20, scene, a2OnA1 + items('b', 5, 700, "top"));
+        openBoard(LessonNumber{20}, scene, a2OnA1 + items('b', 5, 700, "top"));
         play("a2=b2 500,240");
         EXPECT_EQ(glowing().size(), glows) << scene;
         play("fanhui a2=b1");
@@ -85,25 +85,25 @@ TEST_F(LinkBoards, ATapOnALockedItemFallsThroughOrIsSwallowed) {
 }
 
 TEST_F(LinkBoards, AResetForgetsThePendingItemButLeavesItsGlow) {
-    open(4, "game3");
+    open(LessonNumber{4}, "game3");
     play("a1 fanhui");
     EXPECT_THAT(glowing(), ElementsAre("a1"));
     play("b1");
     EXPECT_THAT(glowing(), ElementsAre("b1"));
     EXPECT_THAT(lines(), IsEmpty());
 
-    openBoard(28, "game4", rows(1, 3));
+    openBoard(LessonNumber{28}, "game4", rows(1, 3));
     play("b2 fanhui");
     EXPECT_THAT(glowing(), IsEmpty());
 }
 
 TEST_F(LinkBoards, AllPairsNeedsEveryLink) {
-    open(4, "game3");
+    open(LessonNumber{4}, "game3");
     expectVerdicts("b3=a3 a1=b1 b2=a2", {"", "a1=b1 a2=b2", "a1=b1 a2=b3 a3=b2"});
 }
 
 TEST_F(LinkBoards, KindsLinkManyItemsToOneTarget) {
-    openBoard(11, "game3",
+    openBoard(LessonNumber{11}, "game3",
               items('a', 11, 300, "bottom", "mb7 mb9 md8 mc9 me10 md10 md9 mc8 mc10 mc7 mb8") +
                   items('b', 4, 700, "top", "ma10 ma7 ma8 ma9"));
     const std::string ten = "a1=b2 b4=a2 a3=b3 a4=b4 a5=b1 b1=a6 a7=b4 a8=b3 a9=b1 a10=b2";
@@ -111,38 +111,38 @@ TEST_F(LinkBoards, KindsLinkManyItemsToOneTarget) {
 }
 
 TEST_F(LinkBoards, MadeLinksNeedsOneLinkAndNoWrongOne) {
-    openBoard(11, "game4", rows(4, 6));
+    openBoard(LessonNumber{11}, "game4", rows(4, 6));
     expectVerdicts("b2=a2", {"a1", "a1=b1 a4=b6", "a1=b5 a2=b2"});
 }
 
 TEST_F(LinkBoards, HeadsTakeOddAndEvenItems) {
-    openBoard(19, "game1", rows(2, 6));
+    openBoard(LessonNumber{19}, "game1", rows(2, 6));
     const std::string five = "a1=b1 b3=a1 a1=b5 a2=b2 b4=a2";
     expectVerdicts(five + " a2=b6", {five, "a1=b1 a2=b2", "a1=b1 a1=b3 a1=b6 a2=b2 a2=b4 a2=b5"});
-    openBoard(8, "baobao", rows(2, 5));
+    openBoard(LessonNumber{8}, "baobao", rows(2, 5));
     expectVerdicts("a1=b1 a2=b2", {"a1=b1 a1=b3 a1=b5", "a1=b1 a2=b2 a1=b4"});
 }
 
 TEST_F(LinkBoards, TheHubTakesExactlyItsMembers) {
-    openBoard(9, "baobao", rows(6, 1));
+    openBoard(LessonNumber{9}, "baobao", rows(6, 1));
     expectVerdicts("b1=a5 a3=b1", {"a3=b1", "a3=b1 a4=b1", "a3=b1 a5=b1 a1=b1"});
 }
 
 TEST_F(LinkBoards, TheCheckButtonWaitsForAResetOrForTheAnimation) {
-    open(4, "game3");
+    open(LessonNumber{4}, "game3");
     EXPECT_EQ(play("jiangli"), Outcome::Refused);
     EXPECT_EQ(play("fanhui jiangli 4s"), Outcome::Quiet);
     EXPECT_EQ(play("jiangli 4s"), Outcome::Refused);
     EXPECT_EQ(play("jiangli"), Outcome::Quiet);
 
-    openBoard(10, "baobao", rows(4, 4));
+    openBoard(LessonNumber{10}, "baobao", rows(4, 4));
     EXPECT_THAT(heard("a1=b1 a2=b2 jiangli 4s"), Contains("s_dj"));
     EXPECT_EQ(play("a3=b3 a4=b4 jiangli"), Outcome::Cheered);
 }
 
 TEST_F(LinkBoards, NextLeavesWhatItsCleanUpSays) {
     struct Case {
-        int lesson;
+        LessonNumber lesson;
         const char* scene;
         const char* successor;
         int items;
@@ -150,10 +150,10 @@ TEST_F(LinkBoards, NextLeavesWhatItsCleanUpSays) {
         bool locked;
         bool armed;
     };
-    for (const Case& board : {Case{12, "game2", "game3", 4, 1, true, false},
-                              {28, "game2", "game3", 8, 0, true, false},
-                              {28, "game3", "game4", 6, 0, false, true},
-                              {18, "game2", "game3", 4, 0, false, false}}) {
+    for (const Case& board : {Case{LessonNumber{12}, "game2", "game3", 4, 1, true, false},
+                              {LessonNumber{28}, "game2", "game3", 8, 0, true, false},
+                              {LessonNumber{28}, "game3", "game4", 6, 0, false, true},
+                              {LessonNumber{18}, "game2", "game3", 4, 0, false, false}}) {
         SCOPED_TRACE(pathOf(board.lesson, board.scene));
         openBoard(board.lesson, board.scene, rows(board.items, board.items));
         writeFile(sceneFile(pathOf(board.lesson, board.successor)), "");
@@ -165,8 +165,8 @@ TEST_F(LinkBoards, NextLeavesWhatItsCleanUpSays) {
 }
 
 TEST_F(LinkBoards, ASuccessorCoversTheLinesThatAreLeft) {
-    writeBoard(27, "game2", rowsWithTiles("1 1 1 2 2 2 3 3 3", "2 3 2 2"));
-    openBoard(27, "game1",
+    writeBoard(LessonNumber{27}, "game2", rowsWithTiles("1 1 1 2 2 2 3 3 3", "2 3 2 2"));
+    openBoard(LessonNumber{27}, "game1",
               R"(<link name="a5" x="300" y="300" w="120" dot="bottom"/>
         <link name="b5" x="300" y="500" w="120" dot="top"/>)" +
                   rowsWithTiles("3 3 4 4 5 5", "5 3 4 5 4"));
@@ -177,7 +177,7 @@ TEST_F(LinkBoards, ASuccessorCoversTheLinesThatAreLeft) {
 }
 
 TEST_F(LinkBoards, TwoBoardsSelectApartAndEachLineJoinsItsOwnItems) {
-    open(21, "game3");
+    open(LessonNumber{21}, "game3");
     play("a1 d2");
     EXPECT_THAT(glowing(), ElementsAre("a1", "d2"));
     play("b1");
@@ -192,10 +192,10 @@ TEST_F(LinkBoards, TwoBoardsSelectApartAndEachLineJoinsItsOwnItems) {
 }
 
 TEST_F(LinkBoards, LinksAndPiecesAreJudgedAndResetTogether) {
-    openBoard(27, "game2", rowsWithTiles("1 1 1 2 2 2 3 3 3", "2 3 2 2"));
+    openBoard(LessonNumber{27}, "game2", rowsWithTiles("1 1 1 2 2 2 3 3 3", "2 3 2 2"));
     expectVerdicts("a1=b1 c4>d1", {"c4>d1", "a1=b1", "a1=b2 c4>d1", "a1=b1 c4>d1 c1>d2"});
 
-    openBoard(14, "game1", rowsWithTiles("8 2 9 1 2 3 3 3", "8 2 9 1 2 3 3 3"));
+    openBoard(LessonNumber{14}, "game1", rowsWithTiles("8 2 9 1 2 3 3 3", "8 2 9 1 2 3 3 3"));
     expectVerdicts("a1=b1 c1..8>d1..8", {"a1=b1 c1..7>d1..7", "a1=b1 c1..7>d1..7 c8>d7"});
 }
 
@@ -212,11 +212,12 @@ TEST_F(LinkBoards, TheAuditNamesWhatIsUnfair) {
              {aRow(R"(step="130")", R"(<link-tile name="a#" n="1" size="80" dot="bottom"/>)"),
               "at least 110"},
              {items('a', 3, 400, "top"), "a2 to b2 crosses a2"}}) {
-        writeBoard(4, "game3", elements + bRow);
-        EXPECT_THAT(faultsOf(pathOf(4, "game3")), Contains(HasSubstr(fault)));
+        writeBoard(LessonNumber{4}, "game3", elements + bRow);
+        EXPECT_THAT(faultsOf(pathOf(LessonNumber{4}, "game3")), Contains(HasSubstr(fault)));
     }
-    writeBoard(27, "baobao", rows(5, 5));
-    EXPECT_THAT(faultsOf(pathOf(27, "baobao")), Contains(HasSubstr("b1 must have the symbol mb5")));
+    writeBoard(LessonNumber{27}, "baobao", rows(5, 5));
+    EXPECT_THAT(faultsOf(pathOf(LessonNumber{27}, "baobao")),
+                Contains(HasSubstr("b1 must have the symbol mb5")));
 }
 
 }  // namespace

@@ -10,12 +10,14 @@ constexpr std::string_view filmScene = R"(<scene backdrop="farm" frames="960">
 
 class Narrated : public SceneTest {
 protected:
-    int filmFrame() const { return player.scene(pathOf(25, "game1"))->timeline().currentFrame(); }
+    int filmFrame() const {
+        return player.scene(pathOf(LessonNumber{25}, "game1"))->timeline().currentFrame();
+    }
 };
 
 TEST_F(Narrated, FilmStartsWhenTheIntroEndsAndAgainOnASilentReset) {
-    writeFile(sceneFile(pathOf(25, "game1")), filmScene);
-    open(25, "game1");
+    writeFile(sceneFile(pathOf(LessonNumber{25}, "game1")), filmScene);
+    open(LessonNumber{25}, "game1");
     play("8s");
     EXPECT_GT(filmFrame(), 1);
     play("16s");
@@ -25,8 +27,8 @@ TEST_F(Narrated, FilmStartsWhenTheIntroEndsAndAgainOnASilentReset) {
 }
 
 TEST_F(Narrated, NextSkipsTheFilmForGood) {
-    writeFile(sceneFile(pathOf(25, "game1")), filmScene);
-    open(25, "game1");
+    writeFile(sceneFile(pathOf(LessonNumber{25}, "game1")), filmScene);
+    open(LessonNumber{25}, "game1");
     play("1s");
     EXPECT_EQ(filmFrame(), 1);
     play("_next 8s");
@@ -34,15 +36,16 @@ TEST_F(Narrated, NextSkipsTheFilmForGood) {
 }
 
 TEST_F(Narrated, ResetReplaysTheStory) {
-    writeBoard(8, "qingjing", R"(<clip name="mc" frames="100" plays="yes"/>)");
-    open(8, "qingjing");
+    writeBoard(LessonNumber{8}, "qingjing", R"(<clip name="mc" frames="100" plays="yes"/>)");
+    open(LessonNumber{8}, "qingjing");
     play("3s fanhui");
     EXPECT_NEAR(frameOf("mc"), 32, 2);
 }
 
 TEST_F(Narrated, OnlyAGuideHeardToItsEndPlaysTheClip) {
-    writeBoard(26, "qingjing", R"(<clip name="mc" frames="20"><label name="f1" at="10"/></clip>)");
-    open(26, "qingjing");
+    writeBoard(LessonNumber{26}, "qingjing",
+               R"(<clip name="mc" frames="20"><label name="f1" at="10"/></clip>)");
+    open(LessonNumber{26}, "qingjing");
     play("2s yindao yindao 9s");
     EXPECT_EQ(frameOf("mc"), 1);
     play("yindao 9s");
@@ -52,8 +55,8 @@ TEST_F(Narrated, OnlyAGuideHeardToItsEndPlaysTheClip) {
 }
 
 TEST_F(Narrated, AmbienceOutlastsTheGuideButNotTheScene) {
-    writeBoard(9, "qingjing", R"(<sound name="s_qw" effect="frogs"/>)");
-    open(9, "qingjing");
+    writeBoard(LessonNumber{9}, "qingjing", R"(<sound name="s_qw" effect="frogs"/>)");
+    open(LessonNumber{9}, "qingjing");
     play("2s yindao yindao 60s");
     EXPECT_THAT(sounding(), ElementsAre("s_qw"));
     play("back");
@@ -61,8 +64,8 @@ TEST_F(Narrated, AmbienceOutlastsTheGuideButNotTheScene) {
 }
 
 TEST_F(Narrated, CloudsWrapWithoutShowingAtTheBound) {
-    writeBoard(18, "qingjing", "<drifting-clouds/>");
-    open(18, "qingjing");
+    writeBoard(LessonNumber{18}, "qingjing", "<drifting-clouds/>");
+    open(LessonNumber{18}, "qingjing");
     const std::tuple<const char*, double, double> cases[] = {
         {"c1", 2097, 2099}, {"c2", 2098, 0}, {"c3", 2100, 0}, {"c4", 0, 2}};
     for (const auto& [name, from, to] : cases) element(name).pose.position.x = from;
@@ -71,7 +74,7 @@ TEST_F(Narrated, CloudsWrapWithoutShowingAtTheBound) {
 }
 
 TEST_F(Narrated, AClipKeepsQuietUnderTheSuccessorAndSpeaksAgainAfterIt) {
-    open(18, "game3");
+    open(LessonNumber{18}, "game3");
     play("1s _next");
     EXPECT_THAT(top().opener()->playing(), IsEmpty());
     EXPECT_THAT(heard("12s"), IsEmpty());
@@ -80,7 +83,7 @@ TEST_F(Narrated, AClipKeepsQuietUnderTheSuccessorAndSpeaksAgainAfterIt) {
 }
 
 TEST_F(Narrated, PagerSwapsFreshPagesUnderItsOwnIntro) {
-    open(26, "baobao");
+    open(LessonNumber{26}, "baobao");
     const Point home = element("a5").pose.position;
     play("a5>b1 1s yindao");
     EXPECT_THAT(sounding(), ElementsAre("s_b", "s_b1"));
@@ -88,7 +91,7 @@ TEST_F(Narrated, PagerSwapsFreshPagesUnderItsOwnIntro) {
     EXPECT_EQ(top().name(), "baobao1");
     EXPECT_EQ(element("a5").pose.position, home);
 
-    const Element& pagersNext = player.scene(pathOf(26, "baobao"))->element("_next");
+    const Element& pagersNext = player.scene(pathOf(LessonNumber{26}, "baobao"))->element("_next");
     play("jiangli _next");
     EXPECT_EQ(top().name(), "baobao2");
     EXPECT_FALSE(pagersNext.visible);
@@ -101,10 +104,10 @@ TEST_F(Narrated, PagerSwapsFreshPagesUnderItsOwnIntro) {
 }
 
 TEST_F(Narrated, RevealBoardWantsEveryPairAndChecksOnceUntilReset) {
-    writeBoard(28, "renzhi1", R"(<for each="x" in="400 700 1000">
+    writeBoard(LessonNumber{28}, "renzhi1", R"(<for each="x" in="400 700 1000">
         <found-ring x="{x}" y="300"/><found-ring name="b#" x="{x}" y="700"/>
       </for>)");
-    open(28, "renzhi1");
+    open(LessonNumber{28}, "renzhi1");
     EXPECT_EQ(play("a1 b2 jiangli 4s"), Outcome::Refused);
     EXPECT_EQ(element("b1").pose.alpha, 1);
     EXPECT_EQ(play("a3 jiangli"), Outcome::Quiet);
@@ -113,15 +116,15 @@ TEST_F(Narrated, RevealBoardWantsEveryPairAndChecksOnceUntilReset) {
 }
 
 TEST_F(Narrated, AuditNamesOnlyWhatIsWrong) {
-    writeBoard(18, "qingjing", R"(<for each="x" in="-90 -90 -90 0">
+    writeBoard(LessonNumber{18}, "qingjing", R"(<for each="x" in="-90 -90 -90 0">
         <group name="c#"><area x="{x}" w="180"/></group></for>)");
-    const auto clouds = faultsOf(pathOf(18, "qingjing"));
+    const auto clouds = faultsOf(pathOf(LessonNumber{18}, "qingjing"));
     EXPECT_THAT(clouds, Contains(HasSubstr("c4 must be drawn")));
     EXPECT_THAT(clouds, Contains(HasSubstr("must be drawn")).Times(1));
 
-    writeBoard(28, "baobao", R"(<for each="x" in="300 300 500 700 900 1100 1300 1500">
+    writeBoard(LessonNumber{28}, "baobao", R"(<for each="x" in="300 300 500 700 900 1100 1300 1500">
         <found-ring x="{x}" y="500"/></for>)");
-    const auto marks = faultsOf(pathOf(28, "baobao"));
+    const auto marks = faultsOf(pathOf(LessonNumber{28}, "baobao"));
     EXPECT_THAT(marks, Contains(HasSubstr("middle of a1")));
     EXPECT_THAT(marks, Contains(HasSubstr("middle of")).Times(1));
 }
@@ -141,13 +144,13 @@ TEST_F(Narrated, AGuideOfMoreThanThirtyWordsOrThreeSentencesIsAFault) {
     };
     for (const auto& [guide, fault] : cases) {
         SCOPED_TRACE(guide);
-        writeFile(sceneFile(pathOf(8, "qingjing")),
+        writeFile(sceneFile(pathOf(LessonNumber{8}, "qingjing")),
                   "<scene backdrop='pond'>\n<sound name='s_qj'>Hello.</sound>\n"
                   "<sound name='s_qj1'>" +
                       guide +
                       "</sound>\n"
                       "<clip name='mc' frames='2'/><controls has='back yindao fanhui'/></scene>");
-        const auto faults = faultsOf(pathOf(8, "qingjing"));
+        const auto faults = faultsOf(pathOf(LessonNumber{8}, "qingjing"));
         EXPECT_THAT(faults, Contains(HasSubstr("no recording")).Times(2)) << "nothing else may be wrong";
         if (fault.empty())
             EXPECT_THAT(faults, Not(Contains(HasSubstr("the guide"))));
@@ -161,8 +164,9 @@ TEST_F(Narrated, OnlyTheLineThatTheGuideButtonPlaysIsHeldToTheGuidesLength) {
     std::string story = "<sound name='s_g1'>";
     for (int word = 1; word <= 32; ++word) story += "Pip ";
     film.insert(film.find("<controls"), story + "hops.</sound>");
-    writeFile(sceneFile(pathOf(25, "game1")), film);
-    EXPECT_THAT(faultsOf(pathOf(25, "game1")), ElementsAre(HasSubstr("no recording of \"Pip Pip")));
+    writeFile(sceneFile(pathOf(LessonNumber{25}, "game1")), film);
+    EXPECT_THAT(faultsOf(pathOf(LessonNumber{25}, "game1")),
+                ElementsAre(HasSubstr("no recording of \"Pip Pip")));
 }
 
 }  // namespace

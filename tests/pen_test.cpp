@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(PenTest, OnlyAHeldPenFollowsAndColours) {
-    open(3, "game2");
+    open(LessonNumber{3}, "game2");
     const Point start = placeOf("pen1");
     play("kuang a2 b1");
     EXPECT_EQ(frameOf("b1"), 1);
@@ -59,7 +59,7 @@ TEST_F(PenTest, OnlyAHeldPenFollowsAndColours) {
 }
 
 TEST_F(PenTest, APenThatStaysLiesOnItsTrayAndResetWipesOnlyItsLook) {
-    openBoard(7, "baobao1", colouring("a", 3, "b", "1*48") + pen());
+    openBoard(LessonNumber{7}, "baobao1", colouring("a", 3, "b", "1*48") + pen());
     play("pen a3 fanhui b1 1690,950");
     EXPECT_THAT((std::array{frameOf("pen"), frameOf("b1")}), ElementsAre(1, 3));
     EXPECT_EQ(placeOf("pen"), (Point{1690, 950}));
@@ -68,7 +68,7 @@ TEST_F(PenTest, APenThatStaysLiesOnItsTrayAndResetWipesOnlyItsLook) {
 }
 
 TEST_F(PenTest, ABoardWithoutACheckButtonCheersOnceAllIsColoured) {
-    openBoard(18, "baobao", colouring("a", 7, "b", "1*3", "white") + pen());
+    openBoard(LessonNumber{18}, "baobao", colouring("a", 7, "b", "1*3", "white") + pen());
     EXPECT_EQ(play("pen b1..3 a1 b1..2"), Outcome::Quiet);
     EXPECT_EQ(play("b3"), Outcome::Cheered);
     EXPECT_EQ(play("b3"), Outcome::Quiet) << "the first animation still shows";
@@ -77,7 +77,7 @@ TEST_F(PenTest, ABoardWithoutACheckButtonCheersOnceAllIsColoured) {
 }
 
 TEST_F(PenTest, MarksAreJudgedByLabelAndWinTheReward) {
-    openBoard(11, "baobao",
+    openBoard(LessonNumber{11}, "baobao",
               R"(<row x="960" y="300" step="100"><for each="k" in="1..9">
           <region name="a#" colours="white red" right="{k > 2 ? 'white' : 'red'}"><area w="80"/></region></for></row>
         <clip name="xiang" frames="2"/>)" +
@@ -101,16 +101,17 @@ TEST_F(PenTest, JudgesNeedEveryPartOfTheBoard) {
     const std::string balloons =
         colouring("se", 3, "c", "2*8") + matching("1 1 2 2 2 3 3 4", "1 1 4 3 2 2 2 3");
     const struct {
-        int lesson;
+        LessonNumber lesson;
         std::string scene, board, right, spoiler;
     } cases[] = {
-        {14, "baobao", hiddenMarks, "pen a1..3", "a8"},
-        {6, "game1", counters, "a1>b4 a2..4>b1..3 pen c1..4 c1..4", "c2"},
-        {6, "game1", counters, "a1>b4 a2..4>b1..3 pen c1..4 c1..4", "a1>300,800"},
-        {26, "game3", flowers, petals, "se5 c10"},
-        {26, "game4", balloons, "a1..2>b1..2 a8>b3 a6>b4 a3..5>b5..7 a7>b8 pen se2 c1..8", "a5>b5"},
-        {7, "game3", houses, rows + " b14>d9", "b14>300,900"},
-        {7, "game3", houses, rows + " b14>d9", "b3>300,900"},
+        {LessonNumber{14}, "baobao", hiddenMarks, "pen a1..3", "a8"},
+        {LessonNumber{6}, "game1", counters, "a1>b4 a2..4>b1..3 pen c1..4 c1..4", "c2"},
+        {LessonNumber{6}, "game1", counters, "a1>b4 a2..4>b1..3 pen c1..4 c1..4", "a1>300,800"},
+        {LessonNumber{26}, "game3", flowers, petals, "se5 c10"},
+        {LessonNumber{26}, "game4", balloons, "a1..2>b1..2 a8>b3 a6>b4 a3..5>b5..7 a7>b8 pen se2 c1..8",
+         "a5>b5"},
+        {LessonNumber{7}, "game3", houses, rows + " b14>d9", "b14>300,900"},
+        {LessonNumber{7}, "game3", houses, rows + " b14>d9", "b3>300,900"},
     };
     for (const auto& [lesson, scene, board, right, spoiler] : cases) {
         SCOPED_TRACE(right + " / " + spoiler);
@@ -128,15 +129,15 @@ TEST_F(PenTest, TheSumJudgeTracesRowsColumnsAndNines) {
         {rows + " b3>300,900", "false true false false"},
         {rows + " b1>300,900 b12>d1 b1>c1", "true false false false"},
     };
-    openBoard(7, "game3", houses + pen());
+    openBoard(LessonNumber{7}, "game3", houses + pen());
     for (const auto& [steps, flags] : cases)
         EXPECT_THAT(traced(steps + " jiangli 4s fanhui"), ElementsAre(flags, "cuo")) << steps;
 }
 
 TEST_F(PenTest, StrokesNeedAColourAndAreGoneAfterTheSuccessor) {
-    writeBoard(19, "game3",
+    writeBoard(LessonNumber{19}, "game3",
                R"(<sound name="s_g4">Its row names the guide that would be the next game's.</sound>)");
-    open(19, "game2");
+    open(LessonNumber{19}, "game2");
     const Point start = placeOf("pen");
     play("pen 700,400>900,400 a3");
     player.stage().move({800, 500});
@@ -153,7 +154,7 @@ TEST_F(PenTest, StrokesNeedAColourAndAreGoneAfterTheSuccessor) {
 }
 
 TEST_F(PenTest, ScribblesLieUnderThePenAndNextLeavesThePieces) {
-    openBoard(9, "game1", matching("6 6 1 4 3", "6 6 1 4 3") + pen());
+    openBoard(LessonNumber{9}, "game1", matching("6 6 1 4 3", "6 6 1 4 3") + pen());
     EXPECT_EQ(play("pen a1..5>b1..5 jiangli 4s"), Outcome::Cheered);
     EXPECT_THAT(strokes(), Not(IsEmpty()));
     const auto& layers = top().root().children();
@@ -166,10 +167,10 @@ TEST_F(PenTest, ScribblesLieUnderThePenAndNextLeavesThePieces) {
 
 TEST_F(PenTest, OfTwoPensTheLastDrawsAndTheOtherGoesHomeOrStays) {
     const struct {
-        int lesson;
+        LessonNumber lesson;
         std::string first, second;
         Point left;
-    } cases[] = {{8, "a1", "a2", {900, 400}}, {23, "pen1", "pen2", {1360, 1015}}};
+    } cases[] = {{LessonNumber{8}, "a1", "a2", {900, 400}}, {LessonNumber{23}, "pen1", "pen2", {1360, 1015}}};
     for (const auto& [lesson, first, second, left] : cases) {
         openBoard(lesson, "game4", "<let pens='" + first + " " + second + "'/>" + std::string{twoPens});
         play(first + " 700,400>900,400");
@@ -183,7 +184,7 @@ TEST_F(PenTest, OfTwoPensTheLastDrawsAndTheOtherGoesHomeOrStays) {
 }
 
 TEST_F(PenTest, OnePenColoursTheOtherDrawsAndEitherTrayHushes) {
-    openBoard(18, "game1",
+    openBoard(LessonNumber{18}, "game1",
               colouring("a", 13, "b", "1*12") +
                   R"(<pen-tray name="kuang2" x="400" y="700"/><let pens="pen1 pen2"/>)" +
                   std::string{twoPens});
@@ -198,7 +199,7 @@ TEST_F(PenTest, OnePenColoursTheOtherDrawsAndEitherTrayHushes) {
 }
 
 TEST_F(PenTest, UnjudgedPiecesSnapAndResetSendsThemHome) {
-    openBoard(18, "game4", colouring("c", 5, "d", "1*21") + matching("1..13", "1..13") + pen());
+    openBoard(LessonNumber{18}, "game4", colouring("c", 5, "d", "1*21") + matching("1..13", "1..13") + pen());
     const Point home = placeOf("a1");
     play("pen c2 d1 a1>970,530");
     EXPECT_EQ(placeOf("a1"), placeOf("b7"));
@@ -208,7 +209,8 @@ TEST_F(PenTest, UnjudgedPiecesSnapAndResetSendsThemHome) {
 }
 
 TEST_F(PenTest, OneTraceCardOpensAtATimeAndClosingWipesIt) {
-    openBoard(18, "renzhi2", R"(<grid x="960" y="400" cols="6" dx="250"><for each="k" in="1..12">
+    openBoard(LessonNumber{18},
+              "renzhi2", R"(<grid x="960" y="400" cols="6" dx="250"><for each="k" in="1..12">
           <clip name="a#"><area name="mc" w="150"/><area name="_close" x="60" y="-60" w="40"/></clip>
         </for></grid>)" + pen());
     const Point home = placeOf("a1");
@@ -228,7 +230,8 @@ TEST_F(PenTest, OneTraceCardOpensAtATimeAndClosingWipesIt) {
 }
 
 TEST_F(PenTest, TheDotPathRunsFromTheFirstDotToTheLastOnceUntilReset) {
-    openBoard(17, "game2", R"(<tiles x="960" y="500" numbers="1..50" cols="10" size="60"/>)" + pen());
+    openBoard(LessonNumber{17}, "game2",
+              R"(<tiles x="960" y="500" numbers="1..50" cols="10" size="60"/>)" + pen());
     play("a1 pen a50 a7");
     EXPECT_THAT(strokes(), IsEmpty());
     play("a1 a30 a2 a50 a9");
@@ -243,7 +246,8 @@ TEST_F(PenTest, TheDotPathRunsFromTheFirstDotToTheLastOnceUntilReset) {
 
 TEST_F(PenTest, NextPutsTheDotPathsPenDirectlyBelowItsLines) {
     for (const std::string steps : {"_next", "pen _next"}) {
-        openBoard(17, "game2", R"(<tiles x="960" y="500" numbers="1..50" cols="10" size="60"/>)" + pen());
+        openBoard(LessonNumber{17}, "game2",
+                  R"(<tiles x="960" y="500" numbers="1..50" cols="10" size="60"/>)" + pen());
         const Element& board = top().root();
         play(steps);
         const Element& above = *board.children().at(board.find("pen")->index() + 1);
@@ -267,8 +271,8 @@ TEST_F(PenTest, TheAuditNamesWhatMakesABoardUnfair) {
          "no press reaches kuang"},
     };
     for (const auto& [board, fault] : cases) {
-        writeBoard(3, "game2", board);
-        EXPECT_THAT(faultsOf(pathOf(3, "game2")), Contains(HasSubstr(fault)));
+        writeBoard(LessonNumber{3}, "game2", board);
+        EXPECT_THAT(faultsOf(pathOf(LessonNumber{3}, "game2")), Contains(HasSubstr(fault)));
     }
 }
 

@@ -115,9 +115,9 @@ int eventsForScene() {
 }
 
 TEST_P(RandomPlay, BreaksNothingAndLeavesNothingBehind) {
-    const std::string menu = lessonPath(GetParam(), "caidan");
+    const std::string menu = lessonPath(FolderNumber{GetParam()}, "caidan");
     for (const std::string& path : LessonCatalogue::scenePaths()) {
-        if (!path.starts_with(lessonPath(GetParam(), ""))) continue;
+        if (!path.starts_with(lessonPath(FolderNumber{GetParam()}, ""))) continue;
         SCOPED_TRACE(path);
         for (int events = eventsForScene(); events > 0;) {
             events = romp(path, events);
@@ -126,7 +126,7 @@ TEST_P(RandomPlay, BreaksNothingAndLeavesNothingBehind) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Folder, RandomPlay, testing::Range(1, LessonCatalogue::lessonCount + 1),
+INSTANTIATE_TEST_SUITE_P(Folder, RandomPlay, testing::Range(1, lessonCount + 1),
                          testing::PrintToStringParamName());
 
 }  // namespace

@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(RuleBoards, TargetsTakeTheirOwnKindAndTheLastPieceWins) {
-    openBoard(1, "game4", line("b", "1 2 4 6 3 7 5", 400) + pieces("1..7"));
+    openBoard(LessonNumber{1}, "game4", line("b", "1 2 4 6 3 7 5", 400) + pieces("1..7"));
     const std::string allButOne = "a1>b1 a2>b2 a3>b5 a4>b3 a5>b7 a6>b4 ";
     EXPECT_EQ(play(allButOne + "a7>b1"), Quiet);
     EXPECT_EQ(placeOf("a7"), placeOf("b1"));
@@ -48,14 +48,14 @@ TEST_F(RuleBoards, TargetsTakeTheirOwnKindAndTheLastPieceWins) {
 }
 
 TEST_F(RuleBoards, ARefusedPieceJumpsHomeWhereTheBoardSaysSo) {
-    openBoard(1, "game2", line("b", "1 2 4 3 5 6 7", 400) + pieces("6 3 1 2 5 7 4"));
+    openBoard(LessonNumber{1}, "game2", line("b", "1 2 4 3 5 6 7", 400) + pieces("6 3 1 2 5 7 4"));
     const Point home = placeOf("a1");
     play("a1>b1");
     EXPECT_EQ(placeOf("a1"), home);
 }
 
 TEST_F(RuleBoards, AnAnimatedTargetPlaysForEveryPieceItTakes) {
-    openBoard(24, "baobao",
+    openBoard(LessonNumber{24}, "baobao",
               R"(<row x="960" y="400" step="200"><for each="s" in="ma4 mb4 md4 me3 mf3 mg2">
         <clip name="b#" symbol="{s}" frames="300" end="stop"><area w="100"/></clip></for></row>)" +
                   pieces("2 3 3 4 4 4"));
@@ -68,7 +68,7 @@ TEST_F(RuleBoards, AnAnimatedTargetPlaysForEveryPieceItTakes) {
 }
 
 TEST_F(RuleBoards, APieceMustMatchItsShadowInKindAndTurn) {
-    open(2, "game2");
+    open(LessonNumber{2}, "game2");
     expectVerdicts({{"a1>b1 a1!", Cheered},
                     {"", Refused},
                     {"a1>b1", Refused},
@@ -79,46 +79,47 @@ TEST_F(RuleBoards, APieceMustMatchItsShadowInKindAndTurn) {
 }
 
 TEST_F(RuleBoards, AResetDoesNotLetASecondVerdictCutTheAnimationShort) {
-    open(2, "game2");
+    open(LessonNumber{2}, "game2");
     EXPECT_EQ(play("jiangli"), Refused);
     EXPECT_EQ(play("fanhui jiangli"), Quiet);
     EXPECT_EQ(play("4s jiangli"), Refused);
 }
 
 TEST_F(RuleBoards, AllTenPiecesMustLieOnTargetsOfTheirParity) {
-    openBoard(22, "baobao", line("b", "1..10", 400, 140) + pieces("1..10"));
+    openBoard(LessonNumber{22}, "baobao", line("b", "1..10", 400, 140) + pieces("1..10"));
     expectVerdicts(
         {{"a1..9>b1..9 a10>b2", Cheered}, {"a1..9>b1..9", Refused}, {"a1..8>b1..8 a9>b10 a10>b9", Refused}});
 }
 
 TEST_F(RuleBoards, TheTickSnapsAndMustLieOnTheThirdAnswer) {
-    openBoard(3, "baobao", line("a", "1..3", 400) + "<area name='gou' x='960' y='900' w='60'/>");
+    openBoard(LessonNumber{3}, "baobao",
+              line("a", "1..3", 400) + "<area name='gou' x='960' y='900' w='60'/>");
     expectVerdicts({{"gou>a2", Refused}, {"gou>a3", Cheered}, {"", Refused}, {"gou>1180,440", Cheered}});
     EXPECT_EQ(placeOf("gou"), placeOf("a3"));
 }
 
 TEST_F(RuleBoards, MarksPileUpAndOnlyTheFirstOptionMayHaveOne) {
-    openBoard(17, "baobao", line("b", "1..4", 400) + pieces("1"));
+    openBoard(LessonNumber{17}, "baobao", line("b", "1..4", 400) + pieces("1"));
     expectVerdicts({{"", Refused}, {"a1>b2 a1>b1", Refused}, {"a1>b1", Cheered}});
     EXPECT_EQ(placeOf("a1"), (Point{960, 950}));
 }
 
 TEST_F(RuleBoards, EachBoxMustHoldItsCount) {
-    openBoard(4, "game4", line("b", "1..4", 400) + pieces("1..14"));
+    openBoard(LessonNumber{4}, "game4", line("b", "1..4", 400) + pieces("1..14"));
     const std::string allButOne = "a1..2>b1 a3..5>b2 a6..10>b3 a11..13>b4 ";
     expectVerdicts({{allButOne + "a14>b1", Refused}, {allButOne, Refused}});
     EXPECT_EQ(play("4s a14>b4 jiangli"), Cheered) << "no reset is needed";
 }
 
 TEST_F(RuleBoards, EvenPiecesGoInTheFirstBoxAndOddOnesInTheSecond) {
-    openBoard(5, "baobao", line("b", "1..2", 400) + pieces("1..7"));
+    openBoard(LessonNumber{5}, "baobao", line("b", "1..2", 400) + pieces("1..7"));
     const std::string most = "a2>b1 a6>b1 a1>b2 a5>b2 a7>b2 ";
     expectVerdicts(
         {{most + "a4>b1 a3>b2", Cheered}, {most + "a3>b1 a4>b2", Refused}, {most + "a4>b1", Refused}});
 }
 
 TEST_F(RuleBoards, TaggedPiecesSortEitherWayRoundInEitherPairOfBoxes) {
-    openBoard(12, "baobao", line("b", "1..2", 300) + line("c", "1..2", 600) + R"(
+    openBoard(LessonNumber{12}, "baobao", line("b", "1..2", 300) + line("c", "1..2", 600) + R"(
         <row x="960" y="950" step="80"><for each="tag" in="hy hy ly ly hf hf hy hy">
           <area name="a#" biaoji="{tag}" w="60"/></for></row>
         <button name="jiangli1" x="300" y="800" glyph="tick" fill="green"/>)");
@@ -136,7 +137,7 @@ TEST_F(RuleBoards, TaggedPiecesSortEitherWayRoundInEitherPairOfBoxes) {
 }
 
 TEST_F(RuleBoards, BoxesSwallowPiecesAndAModeButtonStartsOver) {
-    openBoard(12, "game4",
+    openBoard(LessonNumber{12}, "game4",
               line("c", "1..3", 300) + line("c", "4..5", 500) + line("b", "1..2", 750) + pieces("1..6") +
                   "<sound name='sond' effect='tap'/>");
     const std::string allButOne = "a4>c1 a3>c2 a5>c2 a2>c3 a6>c3 ";
@@ -155,7 +156,7 @@ TEST_F(RuleBoards, BoxesSwallowPiecesAndAModeButtonStartsOver) {
 }
 
 TEST_F(RuleBoards, StackedTilesDoNotMakeUpForAnEmptySlot) {
-    open(4, "game1");
+    open(LessonNumber{4}, "game1");
     const std::string columnC = "b10>c1 b9>c2 b8>c3 b7>c4 b6>c5 ";
     const Point duckHome = placeOf("a1");
     expectVerdicts({{columnC + "a1>500,600 b1..5>d1..5", Cheered},
@@ -165,7 +166,7 @@ TEST_F(RuleBoards, StackedTilesDoNotMakeUpForAnEmptySlot) {
 }
 
 TEST_F(RuleBoards, LinksAndSumsMustBothBeRight) {
-    openBoard(10, "game4",
+    openBoard(LessonNumber{10}, "game4",
               "<sum-pairs x='960' y='600' rows='8' total='10' size='70' beads='5 3 4 2'/>" +
                   line("a", "1..4", 180) + line("b", "1..4", 280) +
                   pieces("2 3 4 5 5 6 7 8 2 3 4 5 5 6 7 8", "e"));
@@ -181,7 +182,7 @@ TEST_F(RuleBoards, LinksAndSumsMustBothBeRight) {
 }
 
 TEST_F(RuleBoards, BondsMustBeTurnedRoundAndATotalMustNotBeWrong) {
-    open(8, "game1");
+    open(LessonNumber{8}, "game1");
     const std::string others =
         "a25>i1 a31>i2 a27>j1 a21>j2 a24>d1 a12>d2 a10>e1 a22>e2 a19>k1 a30>k2 a28>l1 a15>l2 "
         "a13>g1 a18>g2 a16>h1 a9>h2 a7>b1 a26>b2 a2>m1 ";
@@ -196,7 +197,7 @@ TEST_F(RuleBoards, BondsMustBeTurnedRoundAndATotalMustNotBeWrong) {
 }
 
 TEST_F(RuleBoards, TheEquationMustBeTrueAndMakeFive) {
-    openBoard(20, "game4", line("b", "1..4", 400) + pieces("1 2 3 5 2 6 7"));
+    openBoard(LessonNumber{20}, "game4", line("b", "1..4", 400) + pieces("1 2 3 5 2 6 7"));
     expectVerdicts({{"a2>b1 a1>b2 a5>b3 a4>b4", Cheered},
                     {"", Refused},
                     {"a2>b1 a3>b3 a4>b4", Cheered},
@@ -207,10 +208,11 @@ TEST_F(RuleBoards, TheEquationMustBeTrueAndMakeFive) {
 }
 
 TEST_F(RuleBoards, TheAuditTellsOfTurnsThatCannotBeMatched) {
-    writeBoard(2, "game4",
+    writeBoard(LessonNumber{2}, "game4",
                line("b", "1 2 1", 400) +
                    "<area name='b4' symbol='mc2' x='400' y='400' w='60' rotation='45'/>" + pieces("1 2 1 2"));
-    EXPECT_THAT(faultsOf(pathOf(2, "game4")), Contains(HasSubstr("b4 must have a rotation of")));
+    EXPECT_THAT(faultsOf(pathOf(LessonNumber{2}, "game4")),
+                Contains(HasSubstr("b4 must have a rotation of")));
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ SceneTest::~SceneTest() {
     fs::remove_all(folder);
 }
 
-std::string SceneTest::pathOf(int lesson, std::string_view scene) {
-    return lessonPath(LessonCatalogue::folderOf(lesson), scene);
+std::string SceneTest::pathOf(LessonNumber lesson, std::string_view scene) {
+    return lessonPath(folderOf(lesson), scene);
 }
 
 void SceneTest::writeFile(const std::string& file, std::string_view text) const {
@@ -66,12 +66,12 @@ void SceneTest::writeFile(const std::string& file, std::string_view text) const 
     std::ofstream{folder / file} << text;
 }
 
-void SceneTest::writeBoard(int lesson, std::string_view scene, std::string_view elements) const {
+void SceneTest::writeBoard(LessonNumber lesson, std::string_view scene, std::string_view elements) const {
     writeFile(sceneFile(pathOf(lesson, scene)),
               std::string{boardOpening}.append(elements).append(narrationOf(scene)).append(boardClosing));
 }
 
-void SceneTest::open(int lesson, std::string_view scene) {
+void SceneTest::open(LessonNumber lesson, std::string_view scene) {
     try {
         player.open(pathOf(lesson, scene));
     } catch (const CannotPlay&) {

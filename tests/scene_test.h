@@ -20,15 +20,15 @@ protected:
     ~SceneTest() override;
 
     /// Settings go by lesson number, so tests name scenes by it too.
-    static std::string pathOf(int lesson, std::string_view scene);
+    static std::string pathOf(LessonNumber lesson, std::string_view scene);
 
     /// Replaces a file of the application folder, for this test only.
     void writeFile(const std::string& file, std::string_view text) const;
     /// Replaces a scene by one that holds `elements` between a backdrop and all the controls and narrations.
-    void writeBoard(int lesson, std::string_view scene, std::string_view elements) const;
+    void writeBoard(LessonNumber lesson, std::string_view scene, std::string_view elements) const;
 
-    void open(int lesson, std::string_view scene);
-    void openBoard(int lesson, std::string_view scene, std::string_view elements) {
+    void open(LessonNumber lesson, std::string_view scene);
+    void openBoard(LessonNumber lesson, std::string_view scene, std::string_view elements) {
         writeBoard(lesson, scene, elements);
         open(lesson, scene);
     }

@@ -32,7 +32,7 @@ TEST_F(Shell, TheExitIsSilentAndALessonMenuCoversIt) {
 }
 
 TEST_F(Shell, TheMenuSpeaksItsIntroAndTheGoalCutsItShort) {
-    open(2, "caidan");
+    open(LessonNumber{2}, "caidan");
     EXPECT_EQ(top().path(), "Menu4/lession10/caidan");
     EXPECT_THAT(heard("0.99s"), IsEmpty());
     EXPECT_THAT(heard("0.01s mubiao mubiao"), ElementsAre("s_bt", "s_mb", "s_mb"));
@@ -40,9 +40,9 @@ TEST_F(Shell, TheMenuSpeaksItsIntroAndTheGoalCutsItShort) {
 }
 
 TEST_F(Shell, BackClicksInEveryMenuButLessonNinesAndTheIntroNeverComes) {
-    open(8, "caidan");
+    open(LessonNumber{8}, "caidan");
     EXPECT_THAT(heard("back 2s"), ElementsAre("s_dj"));
-    open(9, "caidan");
+    open(LessonNumber{9}, "caidan");
     EXPECT_THAT(heard("back 2s"), IsEmpty());
     EXPECT_EQ(player.stage().pendingJobs(), 0U);
 }

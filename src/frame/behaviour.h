@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/lesson_number.h"
+
 namespace pond {
 
 class Scene;
@@ -27,7 +29,7 @@ public:
 using MakeBehaviour = std::function<std::unique_ptr<Behaviour>(Scene&)>;
 
 struct LessonScene {
-    int lesson = 0;  ///< The catalogue's number, which is not the folder's.
+    LessonNumber lesson;
     std::string_view scene;
     MakeBehaviour make;
 };

@@ -18,7 +18,7 @@ struct ChromeOptions {
 
 /// The row of an engine that has no settings but these.
 struct ChromeRow {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     ChromeOptions chrome;
 };

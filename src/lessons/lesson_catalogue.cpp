@@ -14,10 +14,7 @@
 namespace pond {
 namespace {
 
-constexpr std::array<int, LessonCatalogue::lessonCount> folders{
-    1, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 2, 20, 21, 22, 23, 24, 25, 26, 27, 28, 3, 4, 5, 6, 7, 8, 9};
-
-constexpr int lessonWithSilentBack = 9;
+constexpr LessonNumber lessonWithSilentBack{9};
 
 constexpr LessonCatalogue::Table engineTables[] = {{"simpleScenes", simpleScenes}, {"dragBoards", dragBoards},
                                                    {"lineBoards", lineBoards},     {"ruleBoards", ruleBoards},
@@ -32,7 +29,7 @@ MakeBehaviour engine(Settings... settings) {
 }  // namespace
 
 std::string LessonCatalogue::Row::name() const {
-    return std::string{table} + " row " + std::to_string(number) + " (lesson " + std::to_string(lesson) + ")";
+    return std::string{table} + " row " + std::to_string(number) + " (" + to_string(lesson) + ")";
 }
 
 LessonCatalogue::LessonCatalogue() : LessonCatalogue(engineTables) {}
@@ -45,9 +42,9 @@ LessonCatalogue::LessonCatalogue(std::span<const Table> tables) {
     for (const char* path : FeedbackPlayer::dui) add(path, engine<FeedbackScene>());
     for (const char* path : FeedbackPlayer::cuo) add(path, engine<FeedbackScene>());
     for (int lesson = 1; lesson <= lessonCount; ++lesson) {
-        const auto back =
-            lesson == lessonWithSilentBack ? LessonMenu::Back::Silent : LessonMenu::Back::Clicks;
-        add(lessonPath(folderOf(lesson), "caidan"), engine<LessonMenu>(back));
+        const auto back = LessonNumber{lesson} == lessonWithSilentBack ? LessonMenu::Back::Silent
+                                                                       : LessonMenu::Back::Clicks;
+        add(lessonPath(folderOf(LessonNumber{lesson}), "caidan"), engine<LessonMenu>(back));
     }
     for (const auto& [name, table] : tables) {
         int number = 0;
@@ -58,20 +55,16 @@ LessonCatalogue::LessonCatalogue(std::span<const Table> tables) {
     }
 }
 
-int LessonCatalogue::folderOf(int lesson) {
-    return folders.at(lesson - 1);
-}
-
 std::vector<std::string> LessonCatalogue::scenePaths() {
     std::vector<std::string> paths{"qidong", "main", "menu1", "menu2"};
     paths.insert(paths.end(), FeedbackPlayer::dui.begin(), FeedbackPlayer::dui.end());
     paths.insert(paths.end(), FeedbackPlayer::cuo.begin(), FeedbackPlayer::cuo.end());
-    std::vector<std::pair<std::pair<int, int>, std::string>> lessonScenes;
+    std::vector<std::pair<std::pair<FolderNumber, int>, std::string>> lessonScenes;
     for (int folder = 1; folder <= lessonCount; ++folder)
-        lessonScenes.push_back({{folder, -1}, lessonPath(folder, "caidan")});
+        lessonScenes.push_back({{FolderNumber{folder}, -1}, lessonPath(FolderNumber{folder}, "caidan")});
     const LessonCatalogue catalogue;
     for (const Row& row : catalogue.rows()) {
-        lessonScenes.push_back({{folderOfPath(row.path), chainRank(sceneName(row.path))}, row.path});
+        lessonScenes.push_back({{folderOf(row.lesson), chainRank(sceneName(row.path))}, row.path});
     }
     std::ranges::sort(lessonScenes);
     for (auto& [rank, path] : lessonScenes) paths.push_back(std::move(path));

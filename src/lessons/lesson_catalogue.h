@@ -11,8 +11,6 @@ namespace pond {
 
 class LessonCatalogue {
 public:
-    static constexpr int lessonCount = 28;
-
     /// An engine's table of lesson scenes, under the name that the code gives it.
     struct Table {
         std::string_view name;
@@ -24,9 +22,9 @@ public:
         std::string path;
         std::string_view table;
         int number = 0;
-        int lesson = 0;
+        LessonNumber lesson;
 
-        /// As in "dragBoards row 4 (lesson 3)".
+        /// As in "dragBoards row 4 (folder 22, lesson 3)".
         std::string name() const;
     };
 
@@ -34,8 +32,6 @@ public:
     /// Throws `Unloadable`, naming every row, when a scene is named more than once.
     explicit LessonCatalogue(std::span<const Table> tables);
 
-    /// Settings go by lesson number; files and picker buttons go by folder number.
-    static int folderOf(int lesson);
     /// The paths of all scenes: the shell, the feedback animations, then folder by folder in chain order.
     static std::vector<std::string> scenePaths();
     /// The rows of the engines' tables, each a lesson's scene.

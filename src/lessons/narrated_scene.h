@@ -21,7 +21,7 @@ struct NarratedSettings {
         Drift,
     };
 
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene = "qingjing";
     Form form = Form::Story;
     Extra extra = Extra::None;

@@ -12,7 +12,7 @@ struct RevealSettings {
         Pair,  ///< Mark `aN` is found together with its partner `bN`, by a tap on either.
     };
 
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     Form form = Form::Single;
     int marks = 0;

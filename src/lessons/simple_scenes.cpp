@@ -11,33 +11,38 @@ using enum NarratedSettings::Form;
 using enum RevealSettings::Form;
 using Extra = NarratedSettings::Extra;
 
-constexpr int plainStories[] = {1, 2, 3, 4, 6, 7, 10, 11, 12, 13, 14, 16, 17, 19, 20, 21, 22, 24, 25, 27, 28};
+constexpr LessonNumber plainStories[] = {
+    LessonNumber{1},  LessonNumber{2},  LessonNumber{3},  LessonNumber{4},  LessonNumber{6},
+    LessonNumber{7},  LessonNumber{10}, LessonNumber{11}, LessonNumber{12}, LessonNumber{13},
+    LessonNumber{14}, LessonNumber{16}, LessonNumber{17}, LessonNumber{19}, LessonNumber{20},
+    LessonNumber{21}, LessonNumber{22}, LessonNumber{24}, LessonNumber{25}, LessonNumber{27},
+    LessonNumber{28}};
 
 constexpr NarratedSettings narratedScenes[] = {
-    {.lesson = 8, .extra = Extra::ReplayedClip},
-    {.lesson = 9, .extra = Extra::AmbientLoop},
-    {.lesson = 18, .extra = Extra::Drift},
-    {.lesson = 26, .extra = Extra::GuideEndClip},
-    {.lesson = 16, .scene = "game1", .form = Game1},
-    {.lesson = 18, .scene = "game3"},
-    {.lesson = 19, .scene = "game3", .chrome = {.guide = "s_g4"}},
-    {.lesson = 25,
+    {.lesson = LessonNumber{8}, .extra = Extra::ReplayedClip},
+    {.lesson = LessonNumber{9}, .extra = Extra::AmbientLoop},
+    {.lesson = LessonNumber{18}, .extra = Extra::Drift},
+    {.lesson = LessonNumber{26}, .extra = Extra::GuideEndClip},
+    {.lesson = LessonNumber{16}, .scene = "game1", .form = Game1},
+    {.lesson = LessonNumber{18}, .scene = "game3"},
+    {.lesson = LessonNumber{19}, .scene = "game3", .chrome = {.guide = "s_g4"}},
+    {.lesson = LessonNumber{25},
      .scene = "game1",
      .form = Animated,
      .chrome = {.introDelay = 1000ms, .guide = ""},
      .filmEnd = 949},
-    {.lesson = 26, .scene = "game1", .form = Animated, .chrome = {.guide = ""}, .filmEnd = 989},
+    {.lesson = LessonNumber{26}, .scene = "game1", .form = Animated, .chrome = {.guide = ""}, .filmEnd = 989},
 };
 
 constexpr RevealSettings revealBoards[] = {
-    {.lesson = 28, .scene = "renzhi1", .form = Pair, .marks = 3},
-    {.lesson = 28, .scene = "renzhi2", .form = Pair, .marks = 5},
-    {.lesson = 28, .scene = "baobao", .form = Single, .marks = 8},
+    {.lesson = LessonNumber{28}, .scene = "renzhi1", .form = Pair, .marks = 3},
+    {.lesson = LessonNumber{28}, .scene = "renzhi2", .form = Pair, .marks = 5},
+    {.lesson = LessonNumber{28}, .scene = "baobao", .form = Single, .marks = 8},
 };
 
 constexpr ChromeRow pagerHosts[] = {
-    {.lesson = 7, .scene = "baobao", .chrome = {.guide = ""}},
-    {.lesson = 26, .scene = "baobao", .chrome = {.guide = ""}},
+    {.lesson = LessonNumber{7}, .scene = "baobao", .chrome = {.guide = ""}},
+    {.lesson = LessonNumber{26}, .scene = "baobao", .chrome = {.guide = ""}},
 };
 
 }  // namespace
@@ -46,9 +51,10 @@ std::vector<LessonScene> simpleScenes() {
     std::vector<LessonScene> scenes;
     addScenes<NarratedScene>(scenes, narratedScenes);
     addScenes<RevealBoard>(scenes, revealBoards);
-    for (const int lesson : plainStories) {
-        scenes.push_back({lesson, "qingjing", [](Scene& scene) {
-                              return std::make_unique<NarratedScene>(scene, NarratedSettings{});
+    for (const LessonNumber lesson : plainStories) {
+        scenes.push_back({lesson, "qingjing", [lesson](Scene& scene) {
+                              return std::make_unique<NarratedScene>(scene,
+                                                                     NarratedSettings{.lesson = lesson});
                           }});
     }
     addScenes<PagerHost>(scenes, pagerHosts);

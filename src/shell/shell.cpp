@@ -32,19 +32,19 @@ LessonPicker::LessonPicker(Scene& scene, int page) : scene_(scene), ld_(scene) {
 
 void LessonPicker::lessF(const Element& button) {
     scene_.DJ();
-    ld_.open(lessonPath(nameNumber(button), "caidan"));
+    ld_.open(lessonPath(FolderNumber{nameNumber(button)}, "caidan"));
 }
 
-std::string lessonPath(int folder, std::string_view scene) {
-    return "Menu4/lession" + std::to_string(folder) + "/" + std::string{scene};
+std::string lessonPath(FolderNumber folder, std::string_view scene) {
+    return "Menu4/lession" + std::to_string(folder.value) + "/" + std::string{scene};
 }
 
-int folderOfPath(std::string_view path) {
+std::optional<FolderNumber> folderOfPath(std::string_view path) {
     constexpr std::string_view prefix = "Menu4/lession";
     int folder = 0;
-    if (path.starts_with(prefix))
-        std::from_chars(path.data() + prefix.size(), path.data() + path.size(), folder);
-    return folder;
+    if (!path.starts_with(prefix)) return std::nullopt;
+    std::from_chars(path.data() + prefix.size(), path.data() + path.size(), folder);
+    return FolderNumber{folder};
 }
 
 LessonMenu::LessonMenu(Scene& scene, Back back)

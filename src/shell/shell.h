@@ -1,6 +1,9 @@
 // The scenes on the way to an activity: launcher, home scene, lesson pickers and lesson menu.
 #pragma once
 
+#include <optional>
+
+#include "frame/lesson_number.h"
 #include "frame/scene_chain.h"
 #include "frame/scene_slot.h"
 
@@ -45,9 +48,9 @@ private:
 };
 
 /// The path of a scene in a lesson's folder.
-std::string lessonPath(int folder, std::string_view scene);
-/// The number of the lesson folder that holds the scene at `path`; 0 for a scene outside them.
-int folderOfPath(std::string_view path);
+std::string lessonPath(FolderNumber folder, std::string_view scene);
+/// The lesson folder that holds the scene at `path`, if one does.
+std::optional<FolderNumber> folderOfPath(std::string_view path);
 
 /// Speaks the lesson's intro and goal, opens its four activities, and closes them on `xiezai`.
 class LessonMenu : public Behaviour {

@@ -99,7 +99,7 @@ std::set<std::string> sceneFilesIn(const std::filesystem::path& appFolder) {
 /// Follows the way in back to a scene of the shell, which the app opens by itself.
 bool reached(const std::string& path, const std::set<std::string>& catalogued) {
     const auto way = wayInto(path);
-    if (!way) return folderOfPath(path) == 0;
+    if (!way) return !folderOfPath(path);
     return catalogued.contains(way->opener) && reached(way->opener, catalogued);
 }
 

@@ -26,7 +26,7 @@ struct KindMatchRow {
         ResetHidesTargets,
     };
 
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     KindMatchSettings match;
     SortingSettings loose;

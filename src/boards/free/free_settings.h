@@ -43,7 +43,7 @@ struct TurnButton {
 };
 
 struct FreeSettings {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     std::vector<PieceRange> pieces;
     OnPress press = OnPress::KeepOrder;

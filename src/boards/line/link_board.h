@@ -20,7 +20,7 @@ enum class NextCleanUp {
 enum class ResetGlow { Stays, ClearedFromB };
 
 struct LinkBoardSettings {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     LinkSettings links;
     std::optional<LinkSettings> secondLinks;

@@ -44,7 +44,7 @@ enum class OnNext {
 enum class Cheer { Never, AfterRegionTap };
 
 struct PenSettings {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     PenSetup pen;
     Stacking stacking = Stacking::AsPlaced;

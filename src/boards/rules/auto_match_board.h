@@ -15,7 +15,7 @@ struct AutoMatchSettings {
     };
     enum class AfterDrop { Stay, GoHome };
 
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     std::vector<int> pieceKinds;
     std::vector<std::string_view> targetSymbols;

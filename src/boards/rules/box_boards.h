@@ -12,7 +12,7 @@ struct BoxSettings {
         EvenThenOdd,  ///< b1 takes only pieces with even numbers, and b2 only those with odd ones.
     };
 
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     std::vector<int> counts;  ///< How many pieces each box must hold. There are none to spare.
     Sort sort = Sort::Any;
@@ -36,7 +36,7 @@ private:
 };
 
 struct BoxTagSettings {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     std::vector<int> pieceKinds;
     std::vector<std::string_view> tags;  ///< The two-letter `biaoji` of each kind.

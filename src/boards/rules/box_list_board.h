@@ -15,7 +15,7 @@ struct BoxListSettings {
         std::vector<int> ownBoxes;  ///< The box in which each piece belongs.
     };
 
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     std::vector<Mode> modes;  ///< Chosen by b1, b2, ... The board starts in the first.
     ChromeOptions chrome;

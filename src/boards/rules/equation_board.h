@@ -7,7 +7,7 @@
 namespace pond {
 
 struct EquationSettings {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     std::vector<int> cardKinds;
     int total = 0;

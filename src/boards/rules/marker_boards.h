@@ -7,7 +7,7 @@
 namespace pond {
 
 struct MarkerSettings {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     int answers = 0;
     int rightAnswer = 0;

@@ -17,7 +17,7 @@ struct NumberBondsSettings {
         int total() const { return first + second; }
     };
 
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     std::vector<int> tileKinds;
     std::vector<Bond> bonds;

@@ -7,7 +7,7 @@
 namespace pond {
 
 struct RotationPairSettings {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     std::vector<int> pieceKinds;
     std::vector<int> targetKinds;
@@ -31,7 +31,7 @@ private:
 };
 
 struct ParityPairSettings {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     int count = 0;
     ChromeOptions chrome;

@@ -8,7 +8,7 @@
 namespace pond {
 
 struct SumPairsBoardSettings {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     SumPairsSettings sums;
     int props = 0;  ///< Things to try the sums with. They are dragged freely and never judged.
@@ -30,7 +30,7 @@ private:
 };
 
 struct LinePlusSumSettings {
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene;
     LinkSettings links;
     SumPairsSettings sums;

@@ -13,7 +13,7 @@ struct TapSettings {
     /// What goes on without any tap.
     enum class Life { Still, Ambience, Drifting };
 
-    int lesson = 0;
+    LessonNumber lesson;
     std::string_view scene = "renzhi1";
     int items = 2;
     TapEffects start;
