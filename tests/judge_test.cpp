@@ -76,18 +76,39 @@ TEST(Judges, KindPairRuleWantsNoWrongTouchAndWithACountEveryTargetFilled) {
     }
 }
 
-TEST(Judges, BoxCountRuleCountsEachBoxAndAPieceAcrossTwoInBoth) {
+TEST(Judges, BoxRulesJudgeEachBoxByThePiecesThatOverlapIt) {
     const std::string boxes = "b1~0,0 b2~300,0";
-    const std::pair<std::string, bool> cases[] = {
-        {"a1~0,0 a2~20,20 a3~300,0", true},
-        {"a1~0,0 a2~300,0 a3~310,0", false},
-        {"a1~0,0 a2~20,20", false},
-        {"a1~0,0 a2~150,0 a3~300,0", false},
+    const std::tuple<BoxRule, std::string, bool> cases[] = {
+        {BoxCountRule{{2, 1}}, "a1~0,0 a2~20,20 a3~300,0", true},
+        {BoxCountRule{{2, 1}}, "a1~0,0 a2~300,0 a3~310,0", false},
+        {BoxCountRule{{2, 1}}, "a1~0,0 a2~20,20", false},
+        {BoxCountRule{{2, 1}}, "a1~0,0 a2~150,0 a3~300,0", false},  // across both, so in both
+        {BoxCountRule{{2, 1}}, "a1~0,0 a2~20,20 a3~300,0 a4~900,0", true},
+        {BoxParityRule{{2, 2}}, "a1~300,0 a2~0,0 a3~310,0 a4~10,0", true},
+        {BoxParityRule{{2, 2}}, "a1~0,0 a2~300,0 a3~310,0 a4~10,0", false},
+        {BoxParityRule{{2, 2}}, "a1~0,0 a2~300,0 a3~10,0 a4~310,0", false},
+        {BoxParityRule{{2, 2}}, "a1~300,0 a2~0,0 a4~10,0", false},
+        {GroupListRule{{{1, 3}, {2}}}, "a1~0,0 a2~300,0 a3~10,0", true},
+        {GroupListRule{{{1, 3}, {2}}}, "a1~0,0 a2~300,0", false},
+        {GroupListRule{{{1, 3}, {2}}}, "a1~0,0 a2~10,0 a3~20,0", false},
+        {GroupListRule{{{1, 3}, {2}}}, "a1~0,0 a2~300,0 a3~10,0 a4~310,0", false},
     };
-    for (const auto& [pieces, right] : cases) {
+    for (const auto& [rule, pieces, right] : cases) {
         Board board;
-        const BoxCountRule rule{.counts = {2, 1}};
-        EXPECT_EQ(rule.holds(board.group(pieces), board.group(boxes)), right) << pieces;
+        EXPECT_EQ(boxesHold(rule, board.group(pieces), board.group(boxes)), right) << pieces;
+    }
+}
+
+TEST(Judges, BoxRulesTellEachRightBoxUpToTheFirstWrongOne) {
+    const GroupListRule rule{{{1}, {2}, {3}}};
+    for (const auto& [pieces, told] :
+         {std::pair<std::string, std::vector<int>>{"a1~0,0 a2~300,0 a3~600,0", {1, 2, 3}},
+          {"a1~0,0 a2~600,0 a3~300,0", {1}}}) {
+        Board board;
+        std::vector<int> right;
+        boxesHold(rule, board.group(pieces), board.group("b1~0,0 b2~300,0 b3~600,0"),
+                  [&](int box) { right.push_back(box); });
+        EXPECT_EQ(right, told) << pieces;
     }
 }
 
@@ -114,18 +135,6 @@ TEST(Judges, SumPairsRuleReadsEachRowAndEachColumn) {
         const auto [rows, columnD, columnC] =
             judge.examine(board.group(tiles), board.group(d), board.group(c));
         EXPECT_EQ((std::array{rows, columnD, columnC}), findings) << tiles;
-    }
-}
-
-TEST(Judges, BoxParityRuleWantsEvenPiecesFirstAndOddOnesSecond) {
-    const std::tuple<std::string, std::string, bool> cases[] = {
-        {"a2 a4", "a1 a3", true}, {"", "", true},         {"a2", "a1 a4", false},
-        {"a1", "a3", false},      {"a2 a4 a6", "", true},
-    };
-    for (const auto& [first, second, right] : cases) {
-        Board board;
-        EXPECT_EQ(BoxParityRule{}.jiansuo(board.group(first), board.group(second)), right)
-            << first << " | " << second;
     }
 }
 

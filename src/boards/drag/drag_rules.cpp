@@ -10,11 +10,6 @@ Group piecesIn(const Element& box, const Group& pieces) {
     return piecesOn(box, pieces, HitTest::BoxOverlap);
 }
 
-bool BoxCountRule::holds(const Group& pieces, const Group& boxes) const {
-    return std::ranges::equal(boxes, counts, {},
-                              [&](const Element& box) { return piecesIn(box, pieces).size(); });
-}
-
 bool KindPairRule::holds(const Group& pieces, const Group& targets, const Witness& witness) const {
     int pairs = 0;
     std::set<const Element*> covered;
@@ -28,6 +23,35 @@ bool KindPairRule::holds(const Group& pieces, const Group& targets, const Witnes
         }
     }
     return count ? pairs == *count && std::ssize(covered) == targets.size() : pairs > 0;
+}
+
+bool BoxCountRule::holds(int box, const Group& inBox) const {
+    return inBox.size() == counts.at(box - 1);
+}
+
+bool BoxParityRule::holds(int box, const Group& inBox) const {
+    const int parity = box == 1 ? 0 : 1;
+    return inBox.size() == counts.at(box - 1) && std::ranges::all_of(inBox, [parity](const Element& piece) {
+               return nameNumber(piece) % 2 == parity;
+           });
+}
+
+bool GroupListRule::holds(int box, const Group& inBox) const {
+    return std::ranges::equal(inBox, lists.at(box - 1), {}, nameNumber);
+}
+
+int boxesOf(const BoxRule& rule) {
+    return std::visit([](const auto& judge) { return judge.boxes(); }, rule);
+}
+
+bool boxesHold(const BoxRule& rule, const Group& pieces, const Group& boxes,
+               const std::function<void(int box)>& right) {
+    for (int box = 1; box <= boxes.size(); ++box) {
+        const Group inBox = piecesIn(boxes[box], pieces);
+        if (!std::visit([&](const auto& judge) { return judge.holds(box, inBox); }, rule)) return false;
+        if (right) right(box);
+    }
+    return true;
 }
 
 }  // namespace pond

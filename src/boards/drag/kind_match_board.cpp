@@ -35,6 +35,9 @@ KindMatchBoard::KindMatchBoard(Scene& scene, const KindMatchRow& row)
 void KindMatchBoard::audit() {
     match_.audit();
     loose_.audit();
+    for (const Element& piece : loose_.pieces()) {
+        if (symbolNumber(piece) != 0) scene_.fault(piece, piece.name + " has no kind: write symbol=\"\"");
+    }
     scene_.group("c", row_.scenery);
     for (const Element& piece : match_.pieces()) {
         if (row_.unscaled && (piece.pose.scaleX != 1 || piece.pose.scaleY != 1)) {
@@ -44,7 +47,9 @@ void KindMatchBoard::audit() {
 }
 
 bool KindMatchBoard::panduan() {
-    const bool sorted = loose_.jiance();
+    const bool sorted = loose_.jiance([this](int box) {
+        if (row_.trace.boxes) scene_.trace(std::to_string(box));
+    });
     const bool matched = match_.solved(std::bind_front(&KindMatchBoard::notePair, this));
     if (row_.trace.flags) scene_.trace(std::string{f1_ ? "true" : "false"} + " false false false false");
     if (sorted && matched) setRevealed(true);

@@ -15,6 +15,7 @@ struct JudgeTrace {
     Line match = Line::Word;
     Line mismatch = Line::Word;
     bool flags = false;  ///< One more line after judging.
+    bool boxes = false;  ///< The number of each box of loose pieces found right, before the pairs.
 };
 
 struct KindMatchRow {

@@ -1,6 +1,7 @@
-// Loose pieces without a kind, which stay where they are let go, and the boxes they are sorted into, if any.
+// Loose pieces, which stay where they are let go, and the boxes they are sorted into, if any.
 #pragma once
 
+#include "boards/drag/drag_rules.h"
 #include "frame/drag_piece.h"
 
 namespace pond {
@@ -10,10 +11,9 @@ struct SortingSettings {
     int first = 1;
     int last = 0;
     std::string_view boxGroup = "d";
-    /// For each box, how many pieces it must hold...
-    std::vector<int> counts;
-    /// ...or the numbers of the very pieces, in order. With neither, the pieces are only there to count with.
-    std::vector<std::vector<int>> lists;
+    /// What the boxes must hold; it says how many there are. Without a rule the pieces are only there to
+    /// count with.
+    std::optional<BoxRule> rule;
 };
 
 class SortingPart {
@@ -21,14 +21,14 @@ public:
     /// `settings` must outlive the part.
     SortingPart(Scene& scene, const SortingSettings& settings);
 
-    /// The box check. It passes where there are no boxes.
-    bool jiance() const;
+    /// The box check. It passes where there are no boxes. `right` is told each box found right, in order.
+    bool jiance(const std::function<void(int box)>& right = nullptr) const;
     void reset() const { pieces_.sendHome(); }
     void audit() const;
 
-private:
-    bool groupListRuleHolds() const;
+    const Group& pieces() const { return pieces_.pieces(); }
 
+private:
     Scene& scene_;
     const SortingSettings& settings_;
     DragPieces pieces_;

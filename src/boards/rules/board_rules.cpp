@@ -49,11 +49,6 @@ SumPairsRule::Findings SumPairsRule::examine(const Group& tiles, const Group& d,
             .columnC = cArr && jiansuo(*cArr, exemptKind)};
 }
 
-bool BoxParityRule::jiansuo(const Group& b1Arr, const Group& b2Arr) const {
-    const auto even = [](const Element& piece) { return nameNumber(piece) % 2 == 0; };
-    return std::ranges::all_of(b1Arr, even) && std::ranges::none_of(b2Arr, even);
-}
-
 bool BoxTagRule::holds(const Group& pieces, const Group& first, const Group& second) const {
     if (first.size() == 0) return false;
     const auto letter = [this](const Element& piece) {

@@ -41,12 +41,6 @@ struct SumPairsRule {
     Findings examine(const Group& tiles, const Group& d, const Group& c) const;
 };
 
-/// Lesson 5's `baobao`: the first box holds only even pieces and the second only odd ones. It cannot tell
-/// whether every piece has been put away; that is the box count's task.
-struct BoxParityRule {
-    bool jiansuo(const Group& b1Arr, const Group& b2Arr) const;
-};
-
 /// The first box holds all the pieces with one letter at `place` of their tag and no others, and the second
 /// as many pieces as are left. Either letter may go first, so it cannot say which sort the child meant.
 struct BoxTagRule {

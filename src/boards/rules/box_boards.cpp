@@ -1,7 +1,5 @@
 #include "boards/rules/box_boards.h"
 
-#include <numeric>
-
 #include "boards/drag/drag_audit.h"
 #include "boards/drag/drag_rules.h"
 #include "boards/rules/board_rules.h"
@@ -18,20 +16,8 @@ Group in(const Group& boxes, int number, const Group& pieces) {
 
 BoxBoard::BoxBoard(Scene& scene, const BoxSettings& settings)
     : RuleBoard(scene, settings.chrome, settings.check),
-      settings_(settings),
-      boxes_(scene.group("b", std::ssize(settings.counts))),
-      pieces_(scene, scene.group("a", std::reduce(settings.counts.begin(), settings.counts.end()))) {}
-
-bool BoxBoard::panduan() const {
-    const Group& pieces = pieces_.pieces();
-    if (!BoxCountRule{settings_.counts}.holds(pieces, boxes_)) return false;
-    return settings_.sort == BoxSettings::Sort::Any ||
-           BoxParityRule{}.jiansuo(in(boxes_, 1, pieces), in(boxes_, 2, pieces));
-}
-
-void BoxBoard::audit() {
-    auditBoxes(scene_, pieces_.pieces(), boxes_);
-}
+      sorting_{.pieceGroup = "a", .last = settings.pieces, .boxGroup = "b", .rule = settings.rule},
+      boxes_(scene, sorting_) {}
 
 BoxTagBoard::BoxTagBoard(Scene& scene, const BoxTagSettings& settings)
     : RuleBoard(scene, settings.chrome, CheckPolicy::ClipEnd),

@@ -1,21 +1,16 @@
 // Boards whose pieces stay where they are let go, and are judged by the boxes they overlap.
 #pragma once
 
+#include "boards/drag/sorting_part.h"
 #include "boards/rules/rule_board.h"
-#include "frame/drag_piece.h"
 
 namespace pond {
 
 struct BoxSettings {
-    enum class Sort {
-        Any,
-        EvenThenOdd,  ///< b1 takes only pieces with even numbers, and b2 only those with odd ones.
-    };
-
     LessonNumber lesson;
     std::string_view scene;
-    std::vector<int> counts;  ///< How many pieces each box must hold. There are none to spare.
-    Sort sort = Sort::Any;
+    int pieces = 0;  ///< `a1`, `a2`, ...
+    BoxRule rule;    ///< What the boxes `b1`, `b2`, ... must hold.
     CheckPolicy check = CheckPolicy::ClipEnd;
     ChromeOptions chrome;
 };
@@ -24,15 +19,14 @@ class BoxBoard : public RuleBoard {
 public:
     BoxBoard(Scene& scene, const BoxSettings& settings);
 
-    void audit() override;
+    void audit() override { boxes_.audit(); }
 
 private:
-    bool panduan() const override;
-    void restore() override { pieces_.sendHome(); }
+    bool panduan() const override { return boxes_.jiance(); }
+    void restore() override { boxes_.reset(); }
 
-    const BoxSettings& settings_;
-    Group boxes_;
-    DragPieces pieces_;
+    const SortingSettings sorting_;
+    SortingPart boxes_;
 };
 
 struct BoxTagSettings {

@@ -41,8 +41,8 @@ const MarkerSettings markBoards[] = {
 };
 
 const BoxSettings boxBoards[] = {
-    {.lesson = LessonNumber{4}, .scene = "game4", .counts = {2, 3, 5, 4}},
-    {.lesson = LessonNumber{5}, .scene = "baobao", .counts = {3, 4}, .sort = BoxSettings::Sort::EvenThenOdd,
+    {.lesson = LessonNumber{4}, .scene = "game4", .pieces = 14, .rule = BoxCountRule{{2, 3, 5, 4}}},
+    {.lesson = LessonNumber{5}, .scene = "baobao", .pieces = 7, .rule = BoxParityRule{{3, 4}},
      .check = CheckPolicy::ResetOnly},
 };
 
