@@ -1,5 +1,6 @@
 // The judges of the rule boards. Each is a function of what lies on the board: the pieces in a box or on a
 // target, their numbers, kinds, tags and turns, and the numbers that slots read. None of them knows a scene.
+// What a box board's boxes must hold is a `BoxRule` of boards/drag/drag_rules.h, shared with the drag boards.
 #pragma once
 
 #include <array>
