@@ -156,6 +156,13 @@ TEST_F(DragBoard, TracesPairsUpToTheFirstWrongOne) {
     EXPECT_THAT(tracedAfter("fanhui a1>b1 a2>b3 a4>b4"), ElementsAre("1 1", "2 3"));
 }
 
+TEST_F(DragBoard, TracesEachRightBoxOfLoosePiecesUpToTheFirstWrongOne) {
+    open(LessonNumber{23}, "game3");
+    EXPECT_THAT(tracedAfter("a9..12>c1 a13..15>c2 a16..17>c3 a18>c4"), ElementsAre("1", "2", "3", "4"));
+    play("fanhui");
+    EXPECT_THAT(tracedAfter("a9..12>c1 a13..15>c2 a16..18>c3"), ElementsAre("1", "2"));
+}
+
 TEST_F(DragBoard, AuditNamesWhatIsUnfair) {
     const std::string blanks = R"(<sentence x="900" y="300" of="?1 ?2 ?3" step="200"/>)";
     const std::string tiles = R"(<tiles x="900" y="900" numbers="1 2 3"/>)";
