@@ -4,7 +4,7 @@
 
 namespace pond {
 
-int symbolNumber(const Element& element) {
+int pieceKind(const Element& element) {
     const std::string& symbol = element.symbol;
     const char* end = symbol.data() + symbol.size();
     const size_t letters = std::min(symbol.find_first_of("0123456789"), symbol.size());

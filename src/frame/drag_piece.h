@@ -6,13 +6,13 @@
 namespace pond {
 
 /// A piece's kind: the number after the letters of its symbol, 3 for `mc3`, `bm3` or `m3`; 0 where there is
-/// none. Not the number in its name, which `nameNumber` reads.
-int symbolNumber(const Element& element);
+/// none. Not the number in its name, which `itemNumber` reads.
+int pieceKind(const Element& element);
 
-/// The number that a slot shows to a judge: of the tiles found on it, the symbol number of the one with the
-/// highest name number; 0 for an empty slot.
+/// The number that a slot shows to a judge: of the tiles found on it, the kind of the one with the highest
+/// item number; 0 for an empty slot.
 inline int slotNumber(const Group& tilesOnSlot) {
-    return tilesOnSlot.size() > 0 ? symbolNumber(tilesOnSlot[tilesOnSlot.size()]) : 0;
+    return tilesOnSlot.size() > 0 ? pieceKind(tilesOnSlot[tilesOnSlot.size()]) : 0;
 }
 
 /// Turns a piece clockwise. Its rotation is kept above -180 and up to 180.

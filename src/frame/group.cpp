@@ -4,7 +4,7 @@
 
 namespace pond {
 
-int nameNumber(const Element& element) {
+int itemNumber(const Element& element) {
     const std::string& name = element.name;
     int number = 0;
     std::from_chars(name.data() + (name.find_last_not_of("0123456789") + 1), name.data() + name.size(),

@@ -8,8 +8,8 @@
 
 namespace pond {
 
-/// The number in an element's name: 12 for `a12`, 3 for `se3`. Not its kind, which `symbolNumber` reads.
-int nameNumber(const Element& element);
+/// The number in an element's name: 12 for `a12`, 3 for `se3`. Not its kind, which `pieceKind` reads.
+int itemNumber(const Element& element);
 
 class Group {
 public:

@@ -26,14 +26,14 @@ RevealBoard::RevealBoard(Scene& scene, const RevealSettings& settings)
       chrome_(scene, settings.chrome),
       jiangli_(scene, {.policy = CheckPolicy::ResetOnly}, [this] { return panduan(); }) {
     hideAll();
-    spots_.on(Gesture::Tap, [this](const Element& spot) { aFun(nameNumber(spot)); });
+    spots_.on(Gesture::Tap, [this](const Element& spot) { aFun(itemNumber(spot)); });
     chrome_.onReset([this] { fanhuiF(); });
 }
 
 void RevealBoard::aFun(int n) const {
     if (form_ == Form::Single) scene_.trace("aa");
     for (Element& spot : spots_) {
-        if (nameNumber(spot) == n) spot.pose.alpha = 1;
+        if (itemNumber(spot) == n) spot.pose.alpha = 1;
     }
 }
 

@@ -18,7 +18,7 @@ Home::Home(Scene& scene) : scene_(scene), ld_(scene) {
 
 void Home::aFun(const Element& tab) {
     scene_.DJ();
-    ld_.open("menu" + std::to_string(nameNumber(tab)));
+    ld_.open("menu" + std::to_string(itemNumber(tab)));
 }
 
 void Home::tuichu() const {
@@ -32,7 +32,7 @@ LessonPicker::LessonPicker(Scene& scene, int page) : scene_(scene), ld_(scene) {
 
 void LessonPicker::lessF(const Element& button) {
     scene_.DJ();
-    ld_.open(lessonPath(FolderNumber{nameNumber(button)}, "caidan"));
+    ld_.open(lessonPath(FolderNumber{itemNumber(button)}, "caidan"));
 }
 
 std::string lessonPath(FolderNumber folder, std::string_view scene) {
@@ -66,7 +66,7 @@ void LessonMenu::mubiaoF() {
 void LessonMenu::Choice_menu(const Element& entry) {
     scene_.DJ();
     sc_.stop();
-    ld_.open(scene_.sibling(entries_.at(nameNumber(entry) - 1)));
+    ld_.open(scene_.sibling(entries_.at(itemNumber(entry) - 1)));
 }
 
 void LessonMenu::out(Back back) const {

@@ -17,7 +17,7 @@ bool KindPairRule::holds(const Group& pieces, const Group& targets, const Witnes
         for (const Element& target : targets) {
             if (!touches(test, piece, target)) continue;
             if (witness) witness(piece, target);
-            if (symbolNumber(piece) != symbolNumber(target)) return false;
+            if (pieceKind(piece) != pieceKind(target)) return false;
             ++pairs;
             covered.insert(&target);
         }
@@ -32,12 +32,12 @@ bool BoxCountRule::holds(int box, const Group& inBox) const {
 bool BoxParityRule::holds(int box, const Group& inBox) const {
     const int parity = box == 1 ? 0 : 1;
     return inBox.size() == counts.at(box - 1) && std::ranges::all_of(inBox, [parity](const Element& piece) {
-               return nameNumber(piece) % 2 == parity;
+               return itemNumber(piece) % 2 == parity;
            });
 }
 
 bool GroupListRule::holds(int box, const Group& inBox) const {
-    return std::ranges::equal(inBox, lists.at(box - 1), {}, nameNumber);
+    return std::ranges::equal(inBox, lists.at(box - 1), {}, itemNumber);
 }
 
 int boxesOf(const BoxRule& rule) {

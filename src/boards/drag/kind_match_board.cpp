@@ -36,7 +36,7 @@ void KindMatchBoard::audit() {
     match_.audit();
     loose_.audit();
     for (const Element& piece : loose_.pieces()) {
-        if (symbolNumber(piece) != 0) scene_.fault(piece, piece.name + " has no kind: write symbol=\"\"");
+        if (pieceKind(piece) != 0) scene_.fault(piece, piece.name + " has no kind: write symbol=\"\"");
     }
     scene_.group("c", row_.scenery);
     for (const Element& piece : match_.pieces()) {
@@ -57,12 +57,12 @@ bool KindMatchBoard::panduan() {
 }
 
 void KindMatchBoard::notePair(const Element& piece, const Element& target) {
-    f1_ = symbolNumber(piece) == symbolNumber(target);
+    f1_ = pieceKind(piece) == pieceKind(target);
     const JudgeTrace::Line line = f1_ ? row_.trace.match : row_.trace.mismatch;
     if (line == Word) scene_.trace(f1_ ? "bb" : "cc");
-    if (line == BothNumbers) scene_.trace(both(nameNumber(piece), nameNumber(target)));
-    if (line == TargetNumber) scene_.trace(std::to_string(nameNumber(target)));
-    if (line == BothKinds) scene_.trace(both(symbolNumber(piece), symbolNumber(target)));
+    if (line == BothNumbers) scene_.trace(both(itemNumber(piece), itemNumber(target)));
+    if (line == TargetNumber) scene_.trace(std::to_string(itemNumber(target)));
+    if (line == BothKinds) scene_.trace(both(pieceKind(piece), pieceKind(target)));
 }
 
 void KindMatchBoard::restartF() {

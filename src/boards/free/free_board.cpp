@@ -54,7 +54,7 @@ void FreeBoard::down(Element& piece) const {
 }
 
 void FreeBoard::up(const PieceRange& range, Element& piece) {
-    n_ = nameNumber(piece);
+    n_ = itemNumber(piece);
     if (range.releaseScale) piece.pose.setScale(*range.releaseScale);
     if (range.snaps) DropSnap{settings_.spots.test}.drop(piece, spots_);
 }

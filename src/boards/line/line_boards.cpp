@@ -11,7 +11,7 @@ using enum NextCleanUp;
 using enum KindMatchSettings::Goal;
 
 constexpr MadeLinksRule madeLinks;
-constexpr AllPairsRule byKind{AllPairsRule::Compare::SymbolNumber};
+constexpr AllPairsRule byKind{AllPairsRule::Compare::PieceKind};
 
 /// `items` B items, to be sorted to the two heads.
 LinkSettings sorting(int items, ParitySortRule rule) {

@@ -58,14 +58,14 @@ void LinkPart::aFun1(Element& item) {
     if (neighbour_) neighbour_->unglow();
     unglow();
     creatFilter(item);
-    an_ = nameNumber(item);
+    an_ = itemNumber(item);
 }
 
 void LinkPart::bFun1(Element& item) {
     if (an_) return finish(a_[*an_], item);
     unglow();
     creatFilter(item);
-    bn_ = nameNumber(item);
+    bn_ = itemNumber(item);
 }
 
 void LinkPart::finish(Element& a, Element& b) {
@@ -73,7 +73,7 @@ void LinkPart::finish(Element& a, Element& b) {
     unglow();
     an_ = bn_ = std::nullopt;
     sp_.draw(a.pose.position, b.pose.position, linkLine);
-    bArr_[nameNumber(recordsByA() ? a : b) - 1].push_back({a, b});
+    bArr_[itemNumber(recordsByA() ? a : b) - 1].push_back({a, b});
     if (settings_.locked != Locked::OnlyB) lock(a);
     if (settings_.locked != Locked::OnlyA) lock(b);
 }

@@ -21,8 +21,7 @@ bool eachHas(size_t links, const LinkRecords& bArr) {
 }  // namespace
 
 bool AllPairsRule::partners(const Element& a, const Element& b) const {
-    return compare == Compare::SymbolNumber ? symbolNumber(a) == symbolNumber(b)
-                                            : nameNumber(a) == nameNumber(b);
+    return compare == Compare::PieceKind ? pieceKind(a) == pieceKind(b) : itemNumber(a) == itemNumber(b);
 }
 
 bool AllPairsRule::holds(const LinkRecords& bArr) const {
@@ -30,7 +29,7 @@ bool AllPairsRule::holds(const LinkRecords& bArr) const {
 }
 
 bool MadeLinksRule::partners(const Element& a, const Element& b) {
-    return nameNumber(a) == nameNumber(b);
+    return itemNumber(a) == itemNumber(b);
 }
 
 bool MadeLinksRule::holds(const LinkRecords& bArr) {
@@ -38,7 +37,7 @@ bool MadeLinksRule::holds(const LinkRecords& bArr) {
 }
 
 bool ParitySortRule::partners(const Element& head, const Element& item) {
-    return nameNumber(head) % 2 == nameNumber(item) % 2;
+    return itemNumber(head) % 2 == itemNumber(item) % 2;
 }
 
 bool ParitySortRule::holds(const LinkRecords& bArr) const {
@@ -46,7 +45,7 @@ bool ParitySortRule::holds(const LinkRecords& bArr) const {
 }
 
 bool HubSetRule::partners(const Element& item, const Element& /*hub*/) const {
-    return std::ranges::count(members, nameNumber(item)) > 0;
+    return std::ranges::count(members, itemNumber(item)) > 0;
 }
 
 bool HubSetRule::holds(const LinkRecords& bArr) const {

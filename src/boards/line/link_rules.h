@@ -20,9 +20,9 @@ struct Link {
 using LinkRecords = std::vector<std::vector<Link>>;
 
 struct AllPairsRule {
-    enum class Compare { NameNumber, SymbolNumber };
+    enum class Compare { ItemNumber, PieceKind };
 
-    Compare compare = Compare::NameNumber;
+    Compare compare = Compare::ItemNumber;
 
     bool partners(const Element& a, const Element& b) const;
     /// True when every list holds a link and none is wrong.

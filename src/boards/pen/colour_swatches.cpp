@@ -5,7 +5,7 @@ namespace pond {
 ColourSwatches::ColourSwatches(Scene& scene, const SwatchSettings& settings, const PenTool& tool)
     : settings_(settings), tool_(tool), swatches_(scene.group(settings.letters, settings.count)) {
     scene.needFrames(tool.pen(), settings.count + settings.penOffset);
-    swatches_.on(Gesture::Tap, [this](Element& swatch) { xuanse(nameNumber(swatch)); });
+    swatches_.on(Gesture::Tap, [this](Element& swatch) { xuanse(itemNumber(swatch)); });
 }
 
 void ColourSwatches::xuanse(int colour) {

@@ -26,7 +26,7 @@ void DotPathBoard::aFun(Element& dot) {
     if (!tool_.isPen()) return;
     removFilter(dots_);
     creatFilter(dot);
-    const int n = nameNumber(dot);
+    const int n = itemNumber(dot);
     if (n == 1) {
         dot.pointerEnabled = false;
         old_ = dot.pose.position;

@@ -11,7 +11,7 @@ bool LabelJudge::holds(const Group& regions) const {
 
 bool FirstMarksJudge::holds(const Group& marks) const {
     return std::ranges::all_of(
-        marks, [this](const Element& mark) { return (mark.pose.alpha > 0) == (nameNumber(mark) <= count); });
+        marks, [this](const Element& mark) { return (mark.pose.alpha > 0) == (itemNumber(mark) <= count); });
 }
 
 bool ColourSetJudge::holds(const Group& regions) const {

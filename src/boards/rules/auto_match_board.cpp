@@ -32,7 +32,7 @@ void AutoMatchBoard::up(Element& piece) {
 /// A target that is filled already takes further pieces of its kind.
 void AutoMatchBoard::dropAccept(Element& piece) const {
     for (Element& target : targets_) {
-        if (symbolNumber(piece) != symbolNumber(target) || !touches(HitTest::PointInTarget, piece, target))
+        if (pieceKind(piece) != pieceKind(target) || !touches(HitTest::PointInTarget, piece, target))
             continue;
         fill(target);
         piece.visible = false;

@@ -84,7 +84,7 @@ bool MarkRule::holds(const std::vector<bool>& marked) const {
 
 bool RotationPairRule::holds(const std::vector<Pairing>& pairs) const {
     const auto right = [](const Pairing& pair) {
-        return symbolNumber(pair.piece) == symbolNumber(pair.target) &&
+        return pieceKind(pair.piece) == pieceKind(pair.target) &&
                std::remainder(pair.piece.pose.rotation - pair.target.pose.rotation, 360) == 0;
     };
     return !pairs.empty() && std::ranges::all_of(pairs, right);
@@ -92,7 +92,7 @@ bool RotationPairRule::holds(const std::vector<Pairing>& pairs) const {
 
 bool ParityPairRule::holds(const std::vector<Pairing>& pairs) const {
     const auto right = [](const Pairing& pair) {
-        return nameNumber(pair.piece) % 2 == nameNumber(pair.target) % 2;
+        return itemNumber(pair.piece) % 2 == itemNumber(pair.target) % 2;
     };
     return std::ssize(pairs) == targets && std::ranges::all_of(pairs, right);
 }

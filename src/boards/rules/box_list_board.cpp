@@ -21,7 +21,7 @@ BoxListBoard::BoxListBoard(Scene& scene, const BoxListSettings& settings)
 }
 
 void BoxListBoard::bFun(const Element& button) {
-    enter(settings_.modes[nameNumber(button) - 1]);
+    enter(settings_.modes[itemNumber(button) - 1]);
     restartF();
     chrome_.say(sd_);
 }
@@ -33,7 +33,7 @@ void BoxListBoard::enter(const Mode& mode) {
 
 /// Any box swallows the piece, even one that this mode hides.
 void BoxListBoard::dropIntoBox(Element& piece) {
-    const int n = nameNumber(piece);
+    const int n = itemNumber(piece);
     if (touches(overBox, piece, boxes_[mode_->ownBoxes[n - 1]])) ca_.insert(n);
     for (const Element& box : boxes_) {
         if (touches(overBox, piece, box)) piece.visible = false;

@@ -16,7 +16,7 @@ TapScene::TapScene(Scene& scene, const TapSettings& settings)
     scene.timeline().stop();
     if (settings.script) settings.script(scene);
     for (int n = 1; n <= settings.items; ++n) onItem_.push_back(effects_.bind(stepsOf(n), n));
-    scene.group("a", settings.items).on(Gesture::Tap, [this](Element& item) { aFun(nameNumber(item)); });
+    scene.group("a", settings.items).on(Gesture::Tap, [this](Element& item) { aFun(itemNumber(item)); });
     if (!settings.reset.empty()) chrome_.onReset([this] { fanhuiF(); });
     chrome_.beforeNext([this] { tidyForNext(); });
     effects_.bind(settings.start)();
