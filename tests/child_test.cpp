@@ -99,6 +99,16 @@ TEST_F(Child, AJudgedBoardCheersTheRightAnswerAndAsksAgainAfterANearMiss) {
     }
 }
 
+TEST_F(Child, AGuideTappedAtOnceIsToldWholeSentenceBySentence) {
+    const std::string path = "Menu4/lession9/game4";
+    player.open(path);
+    const std::string& guide = player.scene(path)->sounds().at("s_g4").text;
+    std::string told;
+    for (const auto& [seconds, words] : sentencesIn(this->told(path, "tap " + at("yindao") + "\nwait 15000")))
+        told += (told.empty() ? "" : " ") + words;
+    EXPECT_EQ(told, guide);
+}
+
 TEST_F(Child, AGestureItCannotTakeIsSaidAndTheRestGoOn) {
     const auto lines = told("Menu4/lession24/baobao", "hop 1 2\ntap 100\nwait 10");
     EXPECT_THAT(lines, Contains(HasSubstr("not understood")).Times(2));

@@ -44,13 +44,11 @@ public:
     void open(const std::string& path) {
         player_.open(path);
         opened_ = player_.stage().now();
-        heardUpTo_ = player_.heard().size();
-        for (auto index = player_.heard().size(); index-- > 0;) {
-            if (player_.heard()[index].start < opened_) break;
-            heardUpTo_ = index;
-        }
+        // Only what is heard from the moment the scene opens.
+        heardFrom_ = player_.heard().size();
+        while (heardFrom_ > 0 && player_.heard()[heardFrom_ - 1].start >= opened_) --heardFrom_;
+        toldOf_.assign(heardFrom_, 0);
         player_.takeNotices();
-        said_ = opened_;
         out_ << "A new screen opens.\n";
         pass(0ms);
         tell();
@@ -174,29 +172,30 @@ private:
         const Time now = player_.stage().now();
         std::vector<Told> told = std::exchange(screens_, {});
         const auto& heard = player_.heard();
-        for (size_t index = heardUpTo_; index < heard.size(); ++index) {
+        for (size_t index = heardFrom_; index < heard.size(); ++index) {
             const Heard& sound = heard[index];
-            if (sound.sound.text.empty()) {
-                if (sound.start >= said_) told.push_back({sound.start, "a short sound"});
-                continue;
-            }
-            const auto& starts = sound.sound.sentenceStarts;
-            for (size_t i = 0; i < std::max<size_t>(starts.size(), 1); ++i) {
-                const Time at = sound.start + (starts.empty() ? 0ms : starts[i]);
-                if (at < said_ || at > now || at >= sound.end) continue;
-                told.push_back(
-                    {at, inQuotes(sentenceOf(sound.sound.text, i, std::max<size_t>(starts.size(), 1)))});
+            if (index >= toldOf_.size()) toldOf_.push_back(0);
+            const size_t count =
+                sound.sound.text.empty() ? 1 : std::max<size_t>(sound.sound.sentenceStarts.size(), 1);
+            for (size_t& i = toldOf_[index]; i < count; ++i) {
+                const Time at = sound.start +
+                                (i < sound.sound.sentenceStarts.size() ? sound.sound.sentenceStarts[i] : 0ms);
+                if (at > now || at >= sound.end) break;
+                told.push_back({at, sound.sound.text.empty()
+                                        ? "a short sound"
+                                        : '"' + sentenceOf(sound.sound.text, i, count) + '"'});
             }
         }
-        // Sounds that may still have sentences to come stay in view.
-        while (heardUpTo_ < heard.size() && heard[heardUpTo_].end <= now) ++heardUpTo_;
+        // A sound that has ended has nothing more to tell.
+        while (heardFrom_ < heard.size() && heard[heardFrom_].end <= now && toldOf_.size() > heardFrom_) {
+            ++heardFrom_;
+        }
         std::ranges::stable_sort(told, {}, &Told::at);
         for (const Told& one : told) {
             const double seconds = std::chrono::duration<double>(one.at - opened_).count();
             out_ << "  " << std::fixed << std::setprecision(1) << std::setw(6) << seconds << "s  " << one.what
                  << '\n';
         }
-        said_ = now + 1us;
         out_ << std::flush;
     }
 
@@ -204,8 +203,9 @@ private:
     std::ostream& out_;
     Painter painter_{1920, 1080};
     Time opened_{};
-    Time said_{};
-    size_t heardUpTo_ = 0;
+    /// The first sound that may have more to tell, and how much of each sound has been told.
+    size_t heardFrom_ = 0;
+    std::vector<size_t> toldOf_;
     std::vector<Told> screens_;
 };
 
