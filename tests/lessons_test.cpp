@@ -22,9 +22,23 @@ using testing::StartsWith;
 using testing::UnorderedElementsAre;
 using Catalogue = SceneTest;
 
+std::vector<std::string> described(const std::vector<Fault>& faults) {
+    std::vector<std::string> lines;
+    for (const Fault& fault : faults)
+        lines.push_back(fault.file + ":" + std::to_string(fault.line) + ": " + fault.what);
+    return lines;
+}
+
 TEST_F(Catalogue, EveryScenePassesTheCheck) {
+    Checker checker{folder};
     for (const std::string& path : LessonCatalogue::scenePaths())
-        EXPECT_THAT(faultsOf(path), IsEmpty()) << path;
+        EXPECT_THAT(described(checker.scene(path)), IsEmpty()) << path;
+}
+
+TEST_F(Catalogue, EveryLineIsRecorded) {
+    const auto unrecorded = described(unrecordedLines(folder, LessonCatalogue::scenePaths()));
+    EXPECT_THAT(unrecorded, IsEmpty())
+        << unrecorded.size() << " lines need recording: run tools/record_voice.py";
 }
 
 std::vector<std::string> catalogueFaults(const fs::path& folder) {

@@ -151,11 +151,10 @@ TEST_F(Narrated, AGuideOfMoreThanThirtyWordsOrThreeSentencesIsAFault) {
                       "</sound>\n"
                       "<clip name='mc' frames='2'/><controls has='back yindao fanhui'/></scene>");
         const auto faults = faultsOf(pathOf(LessonNumber{8}, "qingjing"));
-        EXPECT_THAT(faults, Contains(HasSubstr("no recording")).Times(2)) << "nothing else may be wrong";
         if (fault.empty())
-            EXPECT_THAT(faults, Not(Contains(HasSubstr("the guide"))));
+            EXPECT_THAT(faults, IsEmpty());
         else
-            EXPECT_THAT(faults, Contains(fault));
+            EXPECT_THAT(faults, ElementsAre(fault));
     }
 }
 
@@ -165,8 +164,7 @@ TEST_F(Narrated, OnlyTheLineThatTheGuideButtonPlaysIsHeldToTheGuidesLength) {
     for (int word = 1; word <= 32; ++word) story += "Pip ";
     film.insert(film.find("<controls"), story + "hops.</sound>");
     writeFile(sceneFile(pathOf(LessonNumber{25}, "game1")), film);
-    EXPECT_THAT(faultsOf(pathOf(LessonNumber{25}, "game1")),
-                ElementsAre(HasSubstr("no recording of \"Pip Pip")));
+    EXPECT_THAT(faultsOf(pathOf(LessonNumber{25}, "game1")), IsEmpty());
 }
 
 }  // namespace

@@ -213,6 +213,19 @@ TEST_F(PainterTest, PaintsEachKindOfDrawing) {
     }
 }
 
+TEST_F(PainterTest, SaysOnceWhichPictureItCannotDraw) {
+    const std::string cut = file("cut.svg", "<svg viewBox='0 0 10");
+    put(Picture{cut, square});
+    put(Picture{cut, square}, {500, 500});
+    testing::internal::CaptureStderr();
+    painter.paint(root);
+    root.children().back()->pose.position = {600, 600};
+    painter.paint(root);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(said.starts_with("cannot draw " + cut + ": XML parse error")) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+}
+
 TEST_F(PainterTest, AMissingBackdropIsPlainSkyBetweenBlackBars) {
     put(block(red), {500, 500});
     put(Picture{.file = folder / "none.svg", .box = stageBox, .backdrop = true});

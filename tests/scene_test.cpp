@@ -100,7 +100,7 @@ std::vector<std::string> SceneTest::sounding() const {
 
 std::vector<std::string> SceneTest::faultsOf(const std::string& path) const {
     std::vector<std::string> faults;
-    for (const Fault& fault : checkScene(folder, path))
+    for (const Fault& fault : Checker{folder}.scene(path))
         faults.push_back(std::to_string(fault.line) + ": " + fault.what);
     return faults;
 }

@@ -46,26 +46,26 @@ Arguments parse(const std::vector<std::string>& given) {
 }
 
 std::ostream& operator<<(std::ostream& out, const Fault& fault) {
-    return out << fault.file << ':' << fault.line << ": " << fault.what << '\n';
+    return out << describe(fault) << '\n';
 }
 
+/// The faults, then the lines that the recorder has yet to speak, which are no fault of the scenes but stop
+/// the build as well.
 int check(const Arguments& arguments) {
     const auto paths = arguments.words.empty() ? LessonCatalogue::scenePaths() : arguments.words;
-    bool allWell = true;
-    if (arguments.words.empty()) {
-        for (const Fault& fault : checkCatalogue(arguments.app)) {
-            std::cout << fault;
-            allWell = false;
-        }
+    std::vector<Fault> faults =
+        arguments.words.empty() ? checkCatalogue(arguments.app) : std::vector<Fault>{};
+    Checker checker{arguments.app};
+    for (const std::string& path : paths) std::ranges::copy(checker.scene(path), std::back_inserter(faults));
+    const std::vector<Fault> unrecorded = unrecordedLines(arguments.app, paths);
+    for (const Fault& fault : faults) std::cout << fault;
+    for (const Fault& line : unrecorded) std::cout << line;
+    if (!unrecorded.empty()) {
+        std::cout << unrecorded.size() << (unrecorded.size() == 1 ? " line needs" : " lines need")
+                  << " recording: run tools/record_voice.py\n";
     }
-    for (const std::string& path : paths) {
-        for (const Fault& fault : checkScene(arguments.app, path)) {
-            std::cout << fault;
-            allWell = false;
-        }
-    }
-    if (allWell) std::cout << paths.size() << " scenes ok\n";
-    return allWell ? 0 : 1;
+    if (faults.empty() && unrecorded.empty()) std::cout << paths.size() << " scenes ok\n";
+    return faults.empty() && unrecorded.empty() ? 0 : 1;
 }
 
 int play(const Arguments& arguments) {

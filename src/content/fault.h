@@ -14,6 +14,11 @@ struct Fault {
     friend bool operator==(const Fault&, const Fault&) = default;
 };
 
+/// "file:line: what", as the check prints it.
+inline std::string describe(const Fault& fault) {
+    return fault.file + ':' + std::to_string(fault.line) + ": " + fault.what;
+}
+
 /// Thrown by code that sees what is wrong but not where; whoever holds the node makes it `Unloadable`.
 struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -32,7 +32,7 @@ struct SceneContent {
     std::vector<Cue> cues;
     /// Where each sound is written, as a fault that says nothing yet.
     std::map<std::string, Fault, std::less<>> soundPlaces;
-    /// Faults that the scene can be played with, such as a missing picture or recording.
+    /// Faults that the scene can be played with, such as a missing picture or effect.
     std::vector<Fault> flaws;
 };
 

@@ -1,8 +1,10 @@
 #include "scenetool/checker.h"
 
+#include <future>
 #include <regex>
 #include <set>
 
+#include "content/building/recordings.h"
 #include "scenetool/player.h"
 #include "scenetool/route.h"
 #include "shell/shell.h"
@@ -105,6 +107,28 @@ bool reached(const std::string& path, const std::set<std::string>& catalogued) {
 
 }  // namespace
 
+std::vector<Fault> unrecordedLines(const std::filesystem::path& appFolder,
+                                   const std::vector<std::string>& paths) {
+    AppFolder folder{appFolder};
+    std::vector<Fault> lines;
+    std::set<std::string> texts;
+    for (const std::string& path : paths) {
+        SceneContent content;
+        try {
+            content = folder.load(path);
+        } catch (const Unloadable&) {
+            continue;  // The scene's check says why.
+        }
+        for (const auto& [name, sound] : content.sounds) {
+            if (!sound.file.empty() || sound.text.empty() || !texts.insert(sound.text).second) continue;
+            Fault place = content.soundPlaces.at(name);
+            place.what = '"' + sound.text + '"' + place.what;
+            lines.push_back(place);
+        }
+    }
+    return lines;
+}
+
 std::vector<Fault> checkCatalogue(const std::filesystem::path& appFolder) {
     std::vector<Fault> faults;
     const std::vector<std::string> paths = LessonCatalogue::scenePaths();
@@ -128,9 +152,9 @@ std::vector<Fault> checkCatalogue(const std::filesystem::path& appFolder) {
     return faults;
 }
 
-std::vector<Fault> checkScene(const std::filesystem::path& appFolder, const std::string& path) {
+std::vector<Fault> Checker::scene(const std::string& path) {
     SilentSpeaker speaker{[] { return Time{}; }};
-    App app{appFolder, {.speaker = speaker, .random = [] { return 0.0; }, .notify = [](const Notice&) {}}};
+    App app{appFolder_, {.speaker = speaker, .random = [] { return 0.0; }, .notify = [](const Notice&) {}}};
     SceneSlot bench{app.tree()};
     try {
         Scene scene{app.tree(), bench, path};
@@ -143,10 +167,44 @@ std::vector<Fault> checkScene(const std::filesystem::path& appFolder, const std:
         std::vector<Fault> faults = scene.faults();
         faults.insert(faults.end(), guideFaults.begin(), guideFaults.end());
         std::ranges::unique_copy(scene.flaws(), std::back_inserter(faults));
+        auditPictures(scene, scene.root(), faults);
+        auditRecordings(scene, faults);
         return faults;
     } catch (const Unloadable& error) {
         return {error.fault};
     }
+}
+
+/// Each picture once, at the first place that shows it.
+void Checker::auditPictures(const Scene& scene, const Element& element, std::vector<Fault>& faults) {
+    const auto* picture = std::get_if<Picture>(element.drawing.get());
+    if (picture && std::filesystem::exists(picture->file)) {
+        if (const auto fault = pictures_.faultOf(*picture)) {
+            Fault found{sceneFile(scene.path()), std::max(element.line, 1),
+                        "cannot draw " + inFolder(picture->file) + ": " + *fault};
+            if (std::ranges::count(faults, found.what, &Fault::what) == 0) faults.push_back(found);
+        }
+    }
+    for (const auto& child : element.children()) auditPictures(scene, *child, faults);
+}
+
+/// Decoding takes most of the check's time, so the scene's new recordings are decoded side by side.
+void Checker::auditRecordings(const Scene& scene, std::vector<Fault>& faults) {
+    std::map<std::string, std::future<std::optional<std::string>>> decoding;
+    for (const auto& [name, sound] : scene.sounds()) {
+        if (!sound.file.empty() && !recordingFaults_.contains(sound.file) && !decoding.contains(sound.file))
+            decoding.emplace(sound.file, std::async(std::launch::async, Recordings::faultOf, sound));
+    }
+    for (auto& [file, fault] : decoding) recordingFaults_[file] = fault.get();
+    for (const auto& [name, sound] : scene.sounds()) {
+        if (sound.file.empty()) continue;
+        if (const auto& fault = recordingFaults_.at(sound.file))
+            faults.push_back(scene.faultAt(sound, inFolder(sound.file) + ": " + *fault));
+    }
+}
+
+std::string Checker::inFolder(const std::string& file) const {
+    return std::filesystem::path{file}.lexically_relative(appFolder_);
 }
 
 }  // namespace pond

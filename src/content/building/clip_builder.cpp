@@ -25,10 +25,9 @@ void SoundLibrary::enter(const Node& node) {
     const std::string_view effect = attributes.text("effect");
     if (effect.empty() == node.text.empty()) throw Malformed{"a <sound> has either words or an effect"};
     Sound sound = effect.empty() ? recordings_.spoken(node.text) : recordings_.effect(effect);
-    if (sound.file.empty()) {
-        content_.flaws.push_back(
-            node.fault("there is no recording of " + inQuotes(effect.empty() ? node.text : effect)));
-    }
+    // A line with no recording is for the recorder to find; an effect is made by hand.
+    if (sound.file.empty() && !effect.empty())
+        content_.flaws.push_back(node.fault("there is no recording of " + inQuotes(effect)));
     sound.name = attributes.text("name");
     if (content_.sounds.contains(sound.name)) throw Malformed{"two sounds are named " + inQuotes(sound.name)};
     if (sound.name.empty())

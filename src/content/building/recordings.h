@@ -19,6 +19,9 @@ public:
 
     /// The name of a line's file in voice/, without extension.
     static std::string nameOf(std::string_view text);
+    /// Why the sound's recording does not hold what its timing promises, if it does not. It decodes the
+    /// whole file, which the app never does before playing it; so it is for checks.
+    static std::optional<std::string> faultOf(const Sound& sound);
 
 private:
     Sound measured(const std::filesystem::path& file);
