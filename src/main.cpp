@@ -30,6 +30,9 @@ int main() {
         pond::App app(folder, host.platform());
         host.run(app.stage());
         return EXIT_SUCCESS;
+    } catch (const pond::Unloadable& error) {
+        std::cerr << "Number Pond cannot run: " << describe(error.fault) << '\n';
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "Number Pond cannot run: " << error.what() << '\n';
         return EXIT_FAILURE;

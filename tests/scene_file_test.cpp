@@ -7,9 +7,14 @@ namespace {
 
 class SceneFile : public SceneTest {
 protected:
-    /// The launcher binds to nothing, so it can stand for any content; with no home scene it stays on top.
+    /// The launcher binds to nothing, so it can stand for any content. It stays in sight, for the home scene
+    /// shows nothing and its picker does not load.
     void show(const std::string& elements) {
-        writeFile("main.xml", "");
+        writeFile("main.xml",
+                  "<scene><sound name='s_dj' effect='click'/><area name='a1' w='1'/><area name='a2' "
+                  "w='1'/><area name='back' w='1'/>"
+                  "</scene>");
+        writeFile("menu1.xml", "");
         writeFile("qidong.xml", "<scene>" + elements + "</scene>");
         ASSERT_NO_THROW(player.open("qidong")) << testing::PrintToString(faultsOf("qidong"));
     }
@@ -157,20 +162,36 @@ TEST_F(SceneFile, ABadFileIsNamedByTheCheckAndLeavesItsOpenerUsable) {
     for (const auto& [text, fault] : cases) {
         SCOPED_TRACE(fault);
         writeFile("Menu4/lession1/caidan.xml", text);
-        EXPECT_THAT(faultsOf("Menu4/lession1/caidan"), Contains(HasSubstr(fault)));
+        std::vector<std::string> checked;
+        for (const Fault& found : Checker{folder}.scene("Menu4/lession1/caidan"))
+            checked.push_back(describe(found));
+        EXPECT_THAT(checked, Contains(HasSubstr(fault)));
         player.open("menu1");
-        EXPECT_THAT(heard("a1 2s"), ElementsAre("s_dj"));
+        player.takeNotices();
+        play("a1 2s");
+        std::vector<std::string> heard;
+        std::vector<std::string> told;
+        for (const Notice& notice : player.takeNotices()) {
+            if (notice.kind == Notice::Kind::Sound) heard.push_back(notice.text);
+            if (notice.kind == Notice::Kind::Fault) told.push_back(notice.text);
+        }
+        EXPECT_THAT(heard, ElementsAre("s_dj"));
+        EXPECT_EQ(told, checked) << "the app says what the check says";
         EXPECT_EQ(top().path(), "menu1");
         play("a2");
         EXPECT_EQ(top().path(), "Menu4/lession2/caidan");
+        EXPECT_THAT([&] { player.open("Menu4/lession1/caidan"); },
+                    testing::ThrowsMessage<CannotPlay>(HasSubstr(checked.front())));
     }
 }
 
-TEST_F(SceneFile, AMissingPictureOrRecordingIsAFaultButCostsOnlyItself) {
+TEST_F(SceneFile, AMissingPictureIsAFaultAndALineWithNoRecordingIsToBeRecordedButEachCostsOnlyItself) {
     show("\n<pic name='p' of='no-such-thing' size='80'/>\n<sound name='s'>Nobody ever said this.</sound>");
     EXPECT_EQ(element("p").bounds().width(), 80);
-    EXPECT_THAT(faultsOf("qidong"), testing::UnorderedElementsAre(HasSubstr("2: there is no picture"),
-                                                                  HasSubstr("3: there is no recording")));
+    EXPECT_THAT(faultsOf("qidong"), ElementsAre(HasSubstr("2: there is no picture")));
+    const auto lines = unrecordedLines(folder, {"qidong"});
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(describe(lines[0]), "qidong.xml:3: \"Nobody ever said this.\"");
 }
 
 }  // namespace

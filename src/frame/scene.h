@@ -19,6 +19,8 @@ struct SceneTree {
     std::function<SceneContent(const std::string& path)> load;  ///< Throws `Unloadable`.
     MakeBehaviour makeBehaviour;
     std::function<bool(const std::string& path)> catalogued;  ///< Whether the catalogue has a scene there.
+    /// Hears of a scene that could not be shown, and what is wrong with it; the slot stays empty.
+    std::function<void(const std::string& path, const std::vector<Fault>& faults)> refused;
     std::function<void()> click = [] {};  ///< Set by the home scene, which owns the sound.
 };
 

@@ -40,14 +40,17 @@ std::vector<Scene*> SceneSlot::scenes() const {
 }
 
 void SceneSlot::receive(const std::string& path) {
+    std::vector<Fault> faults;
     try {
         scene_ = std::make_unique<Scene>(tree_, *this, path);
-    } catch (const Unloadable&) {
-        return;  // The child is told nothing; authors have scenetool.
+        if (scene_->faults().empty()) return scene_->announce();
+        faults = scene_->faults();
+        scene_->unload();
+        scene_.reset();
+    } catch (const Unloadable& error) {
+        faults = {error.fault};
     }
-    if (scene_->faults().empty()) return scene_->announce();
-    scene_->unload();
-    scene_.reset();
+    tree_.refused(path, faults);
 }
 
 }  // namespace pond

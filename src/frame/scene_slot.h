@@ -15,7 +15,7 @@ public:
     SceneSlot& operator=(const SceneSlot&) = delete;
 
     /// Closes what the slot holds and asks for the scene at `path`, which arrives in a later turn.
-    /// A scene that cannot be loaded leaves the slot empty.
+    /// A scene that cannot be loaded or set up leaves the slot empty, and the tree hears why.
     void open(std::string path);
     /// Ends the scene, every scene above it and all that they started, or calls off the one on its way.
     void close();

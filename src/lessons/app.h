@@ -9,7 +9,8 @@ namespace pond {
 
 class App {
 public:
-    /// Asks for the launcher, which arrives when the stage first runs.
+    /// Asks for the launcher, which arrives when the stage first runs. The stage throws `Unloadable` when
+    /// the launcher or the home scene cannot be shown, for then no tap leads anywhere.
     App(const std::filesystem::path& folder, Platform platform);
 
     Stage& stage() { return stage_; }
@@ -18,6 +19,8 @@ public:
     std::vector<Scene*> scenes() const { return window_.scenes(); }
 
 private:
+    void refuse(const std::string& path, const std::vector<Fault>& faults);
+
     AppFolder folder_;
     LessonCatalogue catalogue_;
     Stage stage_;

@@ -28,11 +28,12 @@ public:
 
 /// Something that happened, told to whoever runs the app.
 struct Notice {
-    enum class Kind { Sound, Loaded, Unloaded, Trace, Exit };
+    /// A scene that is turned away brings a `Fault` for each thing that is wrong with it.
+    enum class Kind { Sound, Loaded, Unloaded, Trace, Fault, Exit };
 
     Kind kind = Kind::Trace;
     std::string scene;
-    std::string text;  ///< The sound's library name, or the trace line.
+    std::string text;  ///< The sound's library name, the trace line, or "file:line: what is wrong".
 };
 
 struct Platform {

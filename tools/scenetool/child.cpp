@@ -162,6 +162,7 @@ private:
                     break;
                 case Notice::Kind::Sound:
                 case Notice::Kind::Trace:
+                case Notice::Kind::Fault:
                     break;
             }
         }

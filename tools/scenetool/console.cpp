@@ -27,6 +27,7 @@ Json eventOf(const Notice& notice) {
             return Json::array({"unloaded", notice.scene});
         case Notice::Kind::Trace:
             return Json::array({"trace", notice.text});
+        case Notice::Kind::Fault:  // Said on standard error instead.
         case Notice::Kind::Exit:
             break;
     }
@@ -102,7 +103,12 @@ public:
             answer = {{"ok", false}, {"error", error.what()}};
         }
         answer["events"] = Json::array();
-        for (const Notice& notice : player_.takeNotices()) answer["events"].push_back(eventOf(notice));
+        for (const Notice& notice : player_.takeNotices()) {
+            if (notice.kind == Notice::Kind::Fault)
+                std::cerr << notice.text << '\n';
+            else
+                answer["events"].push_back(eventOf(notice));
+        }
         return answer;
     }
 

@@ -72,7 +72,12 @@ void Player::open(const std::string& path) {
         scene(menu)->slots().front()->open(path);
         wait(0ms);
     }
-    if (!scene(path)) throw CannotPlay{inQuotes(path) + " does not open"};
+    if (scene(path)) return;
+    std::string why;
+    for (const Notice& notice : notices_) {
+        if (notice.kind == Notice::Kind::Fault && notice.scene == path) why += ": " + notice.text;
+    }
+    throw CannotPlay{inQuotes(path) + " does not open" + why};
 }
 
 bool Player::walkTo(const std::string& path) {

@@ -36,7 +36,9 @@ void Host::run(Stage& stage) {
 }
 
 void Host::hear(const Notice& notice) {
-    if (notice.kind == Notice::Kind::Trace) std::cerr << notice.text << '\n';
+    if (notice.kind == Notice::Kind::Trace && tracing_) std::cerr << notice.text << '\n';
+    if (notice.kind == Notice::Kind::Fault && told_.insert(notice.text).second)
+        std::cerr << notice.text << '\n';
     if (notice.kind == Notice::Kind::Exit) over_ = true;
 }
 

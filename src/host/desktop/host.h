@@ -2,7 +2,11 @@
 #pragma once
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
+#include <set>
+#include <string>
+#include <string_view>
 
 #include "host/desktop/fingers.h"
 #include "host/desktop/window.h"
@@ -27,6 +31,11 @@ private:
     void catchUp(Stage& stage);
     void sleepUntilNeeded(const Stage& stage) const;
     void handle(const SDL_Event& event, Fingers& fingers);
+
+    /// Trace lines are for whoever asks for them, with POND_TRACE=1.
+    const bool tracing_ = std::getenv("POND_TRACE") && std::string_view{std::getenv("POND_TRACE")} == "1";
+    /// What is wrong with a scene is said once.
+    std::set<std::string> told_;
 
     Window window_;
     DeviceSpeaker speaker_;
