@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -18,14 +19,18 @@ void configure() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 }
 
-/// The app writes no file, and the system's libraries are not to write any on its behalf.
+/// The app writes no file and starts no program, and the system's libraries are not to do so on its behalf.
 void forbidFiles() {
     SDL_setenv("MESA_SHADER_CACHE_DISABLE", "true", SDL_TRUE);
     SDL_setenv("__GL_SHADER_DISK_CACHE", "0", SDL_TRUE);
-    if (SDL_getenv("XDG_RUNTIME_DIR")) return;
-    // Outside a desktop login, these two would set up folders of their own in the user's home.
-    SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", SDL_FALSE);
-    SDL_setenv("PULSE_SERVER", "unix:/run/pulse/native", SDL_FALSE);
+    // Told nothing, the message bus's library starts a bus of its own, and the sound server's makes a folder
+    // for its socket and then looks for a server to start. So each is told where its server listens.
+    const char* runtime = SDL_getenv("XDG_RUNTIME_DIR");
+    const std::string folder = runtime ? runtime : "";
+    SDL_setenv("DBUS_SESSION_BUS_ADDRESS",
+               runtime ? ("unix:path=" + folder + "/bus").c_str() : "disabled:", SDL_FALSE);
+    SDL_setenv("PULSE_SERVER", ("unix:" + (runtime ? folder + "/pulse" : "/run/pulse") + "/native").c_str(),
+               SDL_FALSE);
 }
 
 bool startVideo() {
