@@ -1,4 +1,5 @@
-// libFuzzer's way into the scene loader: any bytes as a scene file, built, played a little and painted.
+// libFuzzer's way into the scene loader: any bytes as a scene file, or as the kit file that every scene
+// uses, built, played a little and painted.
 #include <fstream>
 
 #include "content/app_folder.h"
@@ -14,14 +15,25 @@ struct NoSpeaker : Speaker {
     void stop(int) override {}
 };
 
-/// The application folder by links, so that a scene can be written into it.
+/// The application folder by links, so that a scene or a kit file can be written into it.
 std::filesystem::path scratchFolder() {
     std::string folder = std::filesystem::temp_directory_path() / "pond-fuzz-XXXXXX";
     if (!mkdtemp(folder.data())) std::abort();
     for (const auto& entry : std::filesystem::directory_iterator{APP_FOLDER}) {
         std::filesystem::create_symlink(entry, folder / entry.path().filename());
     }
+    const std::filesystem::path kit = std::filesystem::path{folder} / "kit";
+    std::filesystem::remove(kit);
+    std::filesystem::create_directory(kit);
+    for (const auto& entry : std::filesystem::directory_iterator{std::filesystem::path{APP_FOLDER} / "kit"}) {
+        std::filesystem::create_symlink(entry, kit / entry.path().filename());
+    }
     return folder;
+}
+
+bool isKitFile(std::string_view text) {
+    const size_t start = text.find_first_not_of(" \t\r\n");
+    return start != std::string_view::npos && text.substr(start).starts_with("<kit");
 }
 
 void exercise(SceneContent content) {
@@ -37,12 +49,16 @@ void exercise(SceneContent content) {
 
 }  // namespace
 
+/// A kit file takes the place of the one that every scene uses, and a fresh folder reads it for a real scene.
 extern "C" int LLVMFuzzerTestOneInput(const char* data, size_t size) {
     static const auto scratch = scratchFolder();
     static AppFolder folder{scratch};
-    std::ofstream{scratch / sceneFile("fuzzed")}.write(data, static_cast<std::streamsize>(size));
+    const bool kit = isKitFile({data, size});
+    const auto file = scratch / (kit ? "kit/frame.xml" : sceneFile("fuzzed"));
+    std::filesystem::remove(file);  // Never write through a link into the real folder.
+    std::ofstream{file}.write(data, static_cast<std::streamsize>(size));
     try {
-        exercise(folder.load("fuzzed"));
+        exercise(kit ? AppFolder{scratch}.load("Menu4/lession1/game1") : folder.load("fuzzed"));
     } catch (const Unloadable&) {
         // Turning a file away is a right answer.
     }
