@@ -215,7 +215,9 @@ TEST_F(PainterTest, PaintsEachKindOfDrawing) {
 
 TEST_F(PainterTest, SaysOnceWhichPictureItCannotDraw) {
     const std::string cut = file("cut.svg", "<svg viewBox='0 0 10");
+    const std::string missing = folder / "none.svg";
     put(Picture{cut, square});
+    put(Picture{missing, square}, {300, 300});
     put(Picture{cut, square}, {500, 500});
     testing::internal::CaptureStderr();
     painter.paint(root);
@@ -223,7 +225,8 @@ TEST_F(PainterTest, SaysOnceWhichPictureItCannotDraw) {
     painter.paint(root);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(said.starts_with("cannot draw " + cut + ": XML parse error")) << said;
-    EXPECT_EQ(std::ranges::count(said, '\n'), 1) << said;
+    EXPECT_TRUE(said.ends_with("\ncannot draw " + missing + ": there is no such file\n")) << said;
+    EXPECT_EQ(std::ranges::count(said, '\n'), 2) << said;
 }
 
 TEST_F(PainterTest, AMissingBackdropIsPlainSkyBetweenBlackBars) {

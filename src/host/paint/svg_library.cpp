@@ -32,8 +32,10 @@ struct SvgLibrary::Document {
     explicit Document(const Picture& picture) {
         std::error_code error;
         const auto size = std::filesystem::file_size(picture.file, error);
-        if (error) fault = "there is no such file";
-        if (size > largestFile) fault = "it is larger than 4 MiB";
+        if (error)
+            fault = "there is no such file";
+        else if (size > largestFile)
+            fault = "it is larger than 4 MiB";
         if (!fault.empty()) return;
         std::string text(size, '\0');
         std::ifstream(picture.file, std::ios::binary).read(text.data(), std::ssize(text));
