@@ -97,6 +97,20 @@ class CheckTest(unittest.TestCase):
             with self.subTest(said=said, heard=heard):
                 self.assertEqual(check_voice.distance(said.split(), heard.split()), errors)
 
+    def test_pairs_each_said_word_with_the_word_heard_in_its_place(self):
+        self.assertEqual(check_voice.aligned("a b c".split(), "a x c d".split()),
+                         [("a", "a"), ("b", "x"), ("c", "c"), (None, "d")])
+        self.assertEqual(check_voice.aligned("a b c".split(), "b".split()), [("a", None), ("b", "b"), ("c", None)])
+
+    def test_counts_each_number_word_said_and_heard_as_itself(self):
+        said = check_voice.words_of("One. Two. Three. Four. Five. Five ducks, and four frogs.")
+        heard = check_voice.words_of("1, 2, 3, for, fave. 5 ducks and frogs. Seven")
+        counts = check_voice.number_counts(check_voice.aligned(said, heard))
+        self.assertEqual(list(counts), ["one", "two", "three", "four", "five"])
+        self.assertEqual(counts["three"], (1, 1, {}))
+        self.assertEqual(counts["four"], (2, 0, {"for": 1, "nothing": 1}))
+        self.assertEqual(counts["five"], (2, 1, {"fave": 1}))
+
 
 class TagsTest(unittest.TestCase):
     def test_reads_the_tags_of_a_recording(self):
