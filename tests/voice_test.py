@@ -4,6 +4,7 @@ Usage: voice_test.py BUILD_FOLDER"""
 import subprocess
 import sys
 import unittest
+from unittest import mock
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -47,12 +48,25 @@ class RecorderTest(unittest.TestCase):
             ("Frogs live here, use it.", "Frogs liv here, yooz it."),
             ("Olive and lively.", "Olive and lively."),
             ("Red.", "Red!"),
-            ("Two more.", "Two more!"),
+            ("Well done.", "Well done!"),
             ("Three.", "Three!"),
             ("Well done?", "Well done?"),
         ]:
             with self.subTest(sentence):
                 self.assertEqual(record_voice.respelled(sentence), spoken)
+
+    def test_gives_phonemes_with_the_stops_after_them_and_some_only_to_a_word_alone(self):
+        with mock.patch.dict(record_voice.RESPELLINGS, {"two": "[[tˈuːː]]"}), \
+                mock.patch.dict(record_voice.SAID_ALONE, {"five": "[[fˈaːɪv]]"}):
+            for sentence, spoken in [
+                ("Link all two, then tap it.", "Link all [[tˈuːː,]] then tap it."),
+                ("Is it two?", "Is it [[tˈuːː?]]"),
+                ("Twenty-two frogs swim.", "Twenty-[[tˈuːː]] frogs swim."),
+                ("Five.", "[[fˈaːɪv!]]"),
+                ("Five ducks swim by.", "Five ducks swim bye."),
+            ]:
+                with self.subTest(sentence):
+                    self.assertEqual(record_voice.respelled(sentence), spoken)
 
     def test_every_line_is_recorded_by_this_voice_from_its_words(self):
         listing = subprocess.run([BUILD / "scenetool", "lines", "--app", ROOT / "content"], check=True,

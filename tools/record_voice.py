@@ -43,21 +43,39 @@ DROPPED_SIGN = re.compile(r"""[^A-Za-z0-9\s.,!?:;'"‘’“”()-]|(?<![A-Za-z0
 
 # Words the voice gets wrong; `piper.PiperVoice.phonemize` shows what it would say. A word with two
 # readings always gets the one our stories need: "live" as in "frogs live here", "use" as in "use the pen".
+# Where no spelling says a word well, the voice is given its phonemes between double brackets.
 RESPELLINGS = {
     "biscuit": "bis-kit",
     "biscuits": "bis-kits",
     "by": "bye",
+    # Number words, longer than the voice says them: its "two" is heard as "to" and "eight" as "eat".
+    "eight": "[[ˈeɪːt]]",
     "hooray": "hurray",
     "live": "liv",
     "lives": "livs",
+    "two": "[[tˈuːː]]",
     "use": "yooz",
+}
+# Words said alone, as in counting "Four. Five.", where the voice says them otherwise than in a sentence: its
+# lone "five" is heard as "fave".
+SAID_ALONE = {
+    "five": "[[fˈaːɪv]]",
 }
 
 
 def respelled(sentence):
     """What the voice is given. It mumbles a word or two that end in a full stop, but says them well aloud."""
-    words = re.sub(r"[A-Za-z]+", lambda word: RESPELLINGS.get(word[0].lower(), word[0]), sentence)
-    return re.sub(r"\.$", "!", words) if len(words.split()) <= 2 else words
+    alone = len(sentence.split()) <= 2
+    if alone:
+        sentence = re.sub(r"\.$", "!", sentence)
+    spellings = {**RESPELLINGS, **SAID_ALONE} if alone else RESPELLINGS
+
+    def respell(word):
+        said = spellings.get(word[1].lower(), word[1])
+        # The stops after phonemes go inside their brackets: outside, the voice says them as words or drops them.
+        return said[:-2] + word[2] + "]]" if said.startswith("[[") else said + word[2]
+
+    return re.sub(r"([A-Za-z]+)([.,!?;:]*)", respell, sentence)
 
 
 def sentences_of(text):
