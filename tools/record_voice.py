@@ -48,18 +48,21 @@ RESPELLINGS = {
     "biscuit": "bis-kit",
     "biscuits": "bis-kits",
     "by": "bye",
-    # Number words, longer than the voice says them: its "two" is heard as "to" and "eight" as "eat".
+    # Number words, longer than the voice says them: its "two" is heard as "to" and "eight" as "eat";
+    # and "zero" with a short first vowel, heard as "zyroh" otherwise.
     "eight": "[[ˈeɪːt]]",
     "hooray": "hurray",
     "live": "liv",
     "lives": "livs",
     "two": "[[tˈuːː]]",
     "use": "yooz",
+    "zero": "[[zˈɪɹəʊ]]",
 }
 # Words said alone, as in counting "Four. Five.", where the voice says them otherwise than in a sentence: its
-# lone "five" is heard as "fave".
+# lone "five" is heard as "fave", and "zero" as "sero".
 SAID_ALONE = {
     "five": "[[fˈaːɪv]]",
+    "zero": "[[zˈɪɹəʊː]]",
 }
 
 
