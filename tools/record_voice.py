@@ -48,13 +48,13 @@ RESPELLINGS = {
     "biscuit": "bis-kit",
     "biscuits": "bis-kits",
     "by": "bye",
-    # Number words, longer than the voice says them: its "two" is heard as "to" and "eight" as "eat";
-    # and "zero" with a short first vowel, heard as "zyroh" otherwise.
+    # Number words said longer, "two" with a breath after its t: the voice's own "two" is heard as "to" and
+    # "eight" as "eat". And "zero" with a short first vowel, heard as "zyroh" otherwise.
     "eight": "[[ˈeɪːt]]",
     "hooray": "hurray",
     "live": "liv",
     "lives": "livs",
-    "two": "[[tˈuːː]]",
+    "two": "[[tʰˈuːː]]",
     "use": "yooz",
     "zero": "[[zˈɪɹəʊ]]",
 }
