@@ -142,17 +142,13 @@ private:
     void collect() {
         for (const Notice& notice : player_.takeNotices()) {
             const Time at = player_.stage().now();
-            const bool feedback =
-                notice.scene.starts_with("Menu4/dui") || notice.scene.starts_with("Menu4/cuo");
+            const bool cheer = notice.scene.starts_with("Menu4/dui");
+            const bool feedback = cheer || notice.scene.starts_with("Menu4/cuo");
             switch (notice.kind) {
                 case Notice::Kind::Loaded:
-                    if (notice.scene.starts_with("Menu4/dui")) {
-                        screens_.push_back({at, "CHEERED"});
-                    } else if (notice.scene.starts_with("Menu4/cuo")) {
-                        screens_.push_back({at, "TRY AGAIN"});
-                    } else {
-                        screens_.push_back({at, "A new screen opens."});
-                    }
+                    screens_.push_back({at, !feedback ? "A new screen opens."
+                                            : cheer   ? "CHEERED"
+                                                      : "TRY AGAIN"});
                     break;
                 case Notice::Kind::Unloaded:
                     if (!feedback) screens_.push_back({at, "A screen closes."});
@@ -188,9 +184,7 @@ private:
             }
         }
         // A sound that has ended has nothing more to tell.
-        while (heardFrom_ < heard.size() && heard[heardFrom_].end <= now && toldOf_.size() > heardFrom_) {
-            ++heardFrom_;
-        }
+        while (heardFrom_ < heard.size() && heard[heardFrom_].end <= now) ++heardFrom_;
         std::ranges::stable_sort(told, {}, &Told::at);
         for (const Told& one : told) {
             const double seconds = std::chrono::duration<double>(one.at - opened_).count();
