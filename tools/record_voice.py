@@ -59,9 +59,10 @@ RESPELLINGS = {
     "zero": "[[zˈɪɹəʊ]]",
 }
 # Words said alone, as in counting "Four. Five.", where the voice says them otherwise than in a sentence: its
-# lone "five" is heard as "fave", and "zero" as "sero".
+# lone "five" is heard as "fave", "four" as "for", and "zero" as "sero".
 SAID_ALONE = {
     "five": "[[fˈaːɪv]]",
+    "four": "[[fˈɔːː]]",
     "zero": "[[zˈɪɹəʊː]]",
 }
 
