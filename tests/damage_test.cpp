@@ -70,6 +70,17 @@ TEST_F(Damage, ARecordingCutShortOrSpoiltIsNamedByTheCheck) {
     EXPECT_THAT(checked(folder, path), IsEmpty());
 }
 
+TEST_F(Damage, FeedbackWordsThatTheAnimationWouldCutOffAreNamedByTheCheck) {
+    const std::string file = "Menu4/cuo1.xml";
+    std::string scene = bytesOf(folder / file);
+    EXPECT_THAT(checked(folder, "Menu4/cuo1"), IsEmpty());
+    const size_t length = scene.find("frames=\"") + 8;
+    scene.replace(length, scene.find('"', length) - length, "1.5s");
+    writeFile(file, scene);
+    EXPECT_THAT(checked(folder, "Menu4/cuo1"),
+                ElementsAre(AllOf(StartsWith("Menu4/cuo1.xml:4:"), HasSubstr("its words are cut off by"))));
+}
+
 TEST_F(Damage, AnAppThatCannotStartSaysWhichFileAndLine) {
     for (const std::string file : {"kit/frame.xml", "qidong.xml", "main.xml"}) {
         SCOPED_TRACE(file);

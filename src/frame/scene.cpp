@@ -81,6 +81,11 @@ void Scene::fault(const Element& element, const std::string& what) {
     if (std::ranges::find(faults_, found) == faults_.end()) faults_.push_back(found);
 }
 
+void Scene::fault(const Sound& sound, const std::string& what) {
+    const Fault found = faultAt(sound, what);
+    if (std::ranges::find(faults_, found) == faults_.end()) faults_.push_back(found);
+}
+
 Fault Scene::faultAt(const Sound& sound, const std::string& what) const {
     const auto found = content_.soundPlaces.find(sound.name);
     Fault fault = found != content_.soundPlaces.end() ? found->second : Fault{sceneFile(path_), 1, {}};

@@ -47,6 +47,7 @@ public:
     Scene* opener() const;
     const std::vector<SceneSlot*>& slots() const { return slots_; }
     const std::map<std::string, Sound, std::less<>>& sounds() const { return content_.sounds; }
+    const std::vector<Cue>& cues() const { return content_.cues; }
     /// A fault at the place where the sound is written.
     Fault faultAt(const Sound& sound, const std::string& what) const;
 
@@ -60,6 +61,8 @@ public:
     void needFrames(const Element& clip, int frames);
     void needLabel(const Element& clip, std::string_view label);
     void fault(const Element& element, const std::string& what);
+    /// A fault at the line where `sound` is written.
+    void fault(const Sound& sound, const std::string& what);
     void onTap(std::string_view name, Element::Handler handler) {
         element(name).on(Gesture::Tap, std::move(handler));
     }
