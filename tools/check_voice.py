@@ -41,7 +41,7 @@ UNDER_TWENTY = """zero one two three four five six seven eight nine ten eleven t
 TENS = "zero ten twenty thirty forty fifty sixty seventy eighty ninety".split()
 NUMBER_WORDS = UNDER_TWENTY + TENS[2:]
 # Words that sound alike: an ear cannot tell them apart.
-HOMOPHONES = {"dye": "die", "sought": "sort", "too": "two"}
+HOMOPHONES = {"dear": "deer", "dye": "die", "sought": "sort", "too": "two"}
 SIGNS = {"+": " plus ", "=": " equals ", "−": " minus ", "×": " times ", "%": " percent ", "&": " and "}
 
 
