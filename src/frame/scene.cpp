@@ -77,13 +77,16 @@ void Scene::needLabel(const Element& clip, std::string_view label) {
 
 void Scene::fault(const Element& element, const std::string& what) {
     if (element.parent() == &standIns_) return;  // That it is missing has been said.
-    const Fault found{sceneFile(path_), std::max(element.line, 1), what};
-    if (std::ranges::find(faults_, found) == faults_.end()) faults_.push_back(found);
+    addFault({sceneFile(path_), std::max(element.line, 1), what});
 }
 
 void Scene::fault(const Sound& sound, const std::string& what) {
-    const Fault found = faultAt(sound, what);
-    if (std::ranges::find(faults_, found) == faults_.end()) faults_.push_back(found);
+    addFault(faultAt(sound, what));
+}
+
+/// Each fault is said once.
+void Scene::addFault(const Fault& fault) {
+    if (std::ranges::find(faults_, fault) == faults_.end()) faults_.push_back(fault);
 }
 
 Fault Scene::faultAt(const Sound& sound, const std::string& what) const {

@@ -87,6 +87,7 @@ public:
 private:
     friend class SceneSlot;
 
+    void addFault(const Fault& fault);
     void wire(const Cue& cue);
     void speak(const Element& clip, const Sound& line);
     void announce();
