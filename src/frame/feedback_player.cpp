@@ -48,11 +48,12 @@ void FeedbackPlayer::finish() {
 /// The animation is taken away at its last frame, and its sounds with it, so its words must end before then.
 FeedbackScene::FeedbackScene(Scene& scene) {
     if (!scene.timeline().playing()) scene.fault(scene.root(), "a feedback animation must play by itself");
-    const auto shown = 1000ms * (scene.timeline().totalFrames() - 1) / framesPerSecond;
     for (const Cue& cue : scene.cues()) {
+        if (cue.clip != &scene.root()) continue;
         const Sound& sound = scene.sounds().at(cue.sound);
-        const auto over = 1000ms * (cue.frame - 1) / framesPerSecond + sound.length - shown;
-        if (cue.clip == &scene.root() && !sound.text.empty() && over > 0ms) {
+        const auto over =
+            sound.length - 1000ms * (scene.timeline().totalFrames() - cue.frame) / framesPerSecond;
+        if (!sound.text.empty() && over > 0ms) {
             scene.fault(sound, "its words are cut off by " + std::to_string(over.count()) +
                                    " ms as the animation ends");
         }
