@@ -109,7 +109,7 @@ class CheckTest(unittest.TestCase):
             ("", "a", 1),
         ]:
             with self.subTest(said=said, heard=heard):
-                self.assertEqual(check_voice.distance(said.split(), heard.split()), errors)
+                self.assertEqual(check_voice.errors_in(check_voice.aligned(said.split(), heard.split())), errors)
 
     def test_pairs_each_said_word_with_the_word_heard_in_its_place(self):
         self.assertEqual(check_voice.aligned("a b c".split(), "a x c d".split()),

@@ -114,9 +114,10 @@ def aligned(said, heard):
     return pairs[::-1]
 
 
-def distance(said, heard):
-    """The fewest words to put in, take out or change to turn one list into the other."""
-    return sum(word != other for word, other in aligned(said, heard))
+def errors_in(pairs):
+    """The words put in, taken out or changed in an alignment: for `aligned`'s, the fewest that turn the said
+    words into the heard."""
+    return sum(word != other for word, other in pairs)
 
 
 def number_counts(pairs):
@@ -225,8 +226,9 @@ def main():
     for (_, place, text), heard in zip(lines, transcripts(hear, paths)):
         said, understood = words_of(text, spelling), words_of(heard, spelling)
         said, understood = joined(said, set(understood)), joined(understood, set(said))
-        pairs += aligned(said, understood)
-        errors = distance(said, understood)
+        line = aligned(said, understood)
+        pairs += line
+        errors = errors_in(line)
         results.append((errors / max(len(said), 1), errors, len(said), place, text, heard))
         print(f"{results[-1][0]:6.1%} {errors:3}/{len(said):<3} {place}  {text}  | heard: {heard}", flush=True)
 
